@@ -1,0 +1,110 @@
+#include "common/napi/readers.hpp"
+
+#include "common/napi/describe.hpp"
+
+namespace common::napi {
+namespace {
+
+std::string conversion_message(std::string_view description, std::string_view native_type) {
+  std::string message = "Failed to convert JavaScript value `";
+  message.append(description).append("` into a native ").append(native_type);
+  return message;
+}
+
+}  // namespace
+
+napi_valuetype read_type(napi_env env, napi_value value) {
+  napi_valuetype type;
+  check(napi_typeof(env, value, &type), "Failed to read the type of a JavaScript value");
+  return type;
+}
+
+std::string read_string(napi_env env, napi_value value) {
+  std::size_t length = 0;
+  napi_status status = napi_get_value_string_utf8(env, value, nullptr, 0, &length);
+  if (status != napi_ok) throw Failure{status, conversion_message(describe_value(env, value), "string")};
+  std::string text(length + 1, '\0');
+  status = napi_get_value_string_utf8(env, value, text.data(), text.size(), &length);
+  if (status != napi_ok) throw Failure{status, conversion_message(describe_value(env, value), "string")};
+  text.resize(length);
+  return text;
+}
+
+std::uint32_t read_u32(napi_env env, napi_value value) {
+  std::uint32_t number = 0;
+  const napi_status status = napi_get_value_uint32(env, value, &number);
+  if (status != napi_ok)
+    throw Failure{status, conversion_message(type_name_of(env, value), "unsigned 32-bit integer")};
+  return number;
+}
+
+std::int32_t read_i32(napi_env env, napi_value value) {
+  std::int32_t number = 0;
+  const napi_status status = napi_get_value_int32(env, value, &number);
+  if (status != napi_ok)
+    throw Failure{status, conversion_message(type_name_of(env, value), "signed 32-bit integer")};
+  return number;
+}
+
+double read_f64(napi_env env, napi_value value) {
+  double number = 0;
+  const napi_status status = napi_get_value_double(env, value, &number);
+  if (status != napi_ok) throw Failure{status, conversion_message(type_name_of(env, value), "64-bit float")};
+  return number;
+}
+
+bool read_bool(napi_env env, napi_value value) {
+  bool flag = false;
+  const napi_status status = napi_get_value_bool(env, value, &flag);
+  if (status != napi_ok) throw Failure{status, conversion_message(type_name_of(env, value), "boolean")};
+  return flag;
+}
+
+std::uint32_t array_length(napi_env env, napi_value value) {
+  std::uint32_t length = 0;
+  check(napi_get_array_length(env, value, &length), "Failed to get Array length");
+  return length;
+}
+
+napi_value array_element(napi_env env, napi_value array, std::uint32_t index) {
+  napi_value element;
+  const napi_status status = napi_get_element(env, array, index, &element);
+  if (status != napi_ok)
+    throw Failure{status, "Failed to get element with index `" + std::to_string(index) + "`"};
+  return element;
+}
+
+std::vector<std::string> read_string_array(napi_env env, napi_value value) {
+  return read_array(env, value, read_string);
+}
+
+std::vector<std::string> property_names(napi_env env, napi_value object) {
+  napi_value names;
+  check(napi_get_property_names(env, object, &names), "Failed to get property names of given object");
+  return read_string_array(env, names);
+}
+
+namespace {
+std::optional<napi_value> unless_undefined(napi_env env, napi_value value) {
+  napi_valuetype type;
+  check(napi_typeof(env, value, &type), "");
+  if (type == napi_undefined) return std::nullopt;
+  return value;
+}
+}  // namespace
+
+std::optional<napi_value> read_property(napi_env env, napi_value object, const char* key) {
+  napi_value value;
+  check(napi_get_named_property(env, object, key, &value), "Failed to get property");
+  return unless_undefined(env, value);
+}
+
+std::optional<napi_value> read_keyed_property(napi_env env, napi_value object, std::string_view key) {
+  napi_value name;
+  check(napi_create_string_utf8(env, key.data(), key.size(), &name), "Failed to get property");
+  napi_value value;
+  check(napi_get_property(env, object, name, &value), "Failed to get property");
+  return unless_undefined(env, value);
+}
+
+}  // namespace common::napi

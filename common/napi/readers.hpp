@@ -1,0 +1,93 @@
+#pragma once
+// Readers from JS values to native values. Each throws a Failure carrying the
+// status Node-API reported and a message naming what was expected.
+#include <node_api.h>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "common/napi/failure.hpp"
+
+namespace common::napi {
+
+// The first N arguments of a call; missing ones are undefined, extra ones ignored.
+template <std::size_t N>
+std::array<napi_value, N> call_arguments(napi_env env, napi_callback_info info) {
+  std::array<napi_value, N> values{};
+  std::size_t count = N;
+  check(napi_get_cb_info(env, info, &count, N ? values.data() : nullptr, nullptr, nullptr),
+        "Failed to initialize napi function call.");
+  return values;
+}
+
+// The frame of a JS function with N parameters: reads the arguments, runs
+// `body(env, arguments)` and throws any failure as a JS error.
+template <std::size_t N, typename Body>
+napi_value call_frame(napi_env env, napi_callback_info info, Body&& body) noexcept {
+  return guarded(env, [&] { return body(env, call_arguments<N>(env, info)); });
+}
+
+napi_valuetype read_type(napi_env env, napi_value value);
+
+// The whole UTF-8 text of a JS string (a U+0000 inside is kept).
+std::string read_string(napi_env env, napi_value value);
+// Node-API's 32-bit readers: fraction dropped, modulo 2^32, NaN and infinities 0.
+std::uint32_t read_u32(napi_env env, napi_value value);
+std::int32_t read_i32(napi_env env, napi_value value);
+double read_f64(napi_env env, napi_value value);
+// Only a boolean is accepted: no truthiness.
+bool read_bool(napi_env env, napi_value value);
+
+std::uint32_t array_length(napi_env env, napi_value value);
+napi_value array_element(napi_env env, napi_value array, std::uint32_t index);
+
+// Every element of a JS array, in order, read by `read_element(env, value)`.
+template <typename ReadElement>
+auto read_array(napi_env env, napi_value value, ReadElement&& read_element) {
+  using Element = std::invoke_result_t<ReadElement&, napi_env, napi_value>;
+  const std::uint32_t length = array_length(env, value);
+  std::vector<Element> elements;
+  elements.reserve(length);
+  for (std::uint32_t index = 0; index < length; ++index)
+    elements.push_back(read_element(env, array_element(env, value, index)));
+  return elements;
+}
+
+std::vector<std::string> read_string_array(napi_env env, napi_value value);
+
+// The enumerable property names of an object, as JS lists them.
+std::vector<std::string> property_names(napi_env env, napi_value object);
+
+// The property `key` of `object`; nothing when it is undefined (or missing).
+std::optional<napi_value> read_property(napi_env env, napi_value object, const char* key);
+// The same for a key of any content (a U+0000 inside is kept).
+std::optional<napi_value> read_keyed_property(napi_env env, napi_value object, std::string_view key);
+
+// A field of a record read from a JS object: nothing when absent or undefined;
+// a failure of `read` is decorated with the record and field names.
+template <typename Read>
+auto read_optional_field(napi_env env, napi_value object, const char* record, const char* key, Read&& read)
+    -> std::optional<std::invoke_result_t<Read&, napi_env, napi_value>> {
+  const std::optional<napi_value> value = read_property(env, object, key);
+  if (!value) return std::nullopt;
+  try {
+    return read(env, *value);
+  } catch (Failure& failure) {
+    throw decorate(std::move(failure), record, key);
+  }
+}
+
+// As read_optional_field, but an absent field fails with "Missing field `key`".
+template <typename Read>
+auto read_required_field(napi_env env, napi_value object, const char* record, const char* key, Read&& read) {
+  auto value = read_optional_field(env, object, record, key, std::forward<Read>(read));
+  if (!value) throw Failure{napi_invalid_arg, std::string("Missing field `") + key + "`"};
+  return std::move(*value);
+}
+
+}  // namespace common::napi

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "common/unicode/unicode.hpp"
+#include "common/unicode/utf8.hpp"
+
+namespace {
+
+using namespace common;
+
+TEST(Utf8, DecodesEachLengthAndBoundaries) {
+  const std::string text = "a\xC3\xA9\xE2\x80\xA6\xF0\x9F\x98\x80";  // a é … 😀
+  EXPECT_EQ(utf8::decode(text, 0).code_point, U'a');
+  EXPECT_EQ(utf8::decode(text, 1).code_point, U'\u00E9');
+  EXPECT_EQ(utf8::decode(text, 3).code_point, U'\u2026');
+  EXPECT_EQ(utf8::decode(text, 6).code_point, U'\U0001F600');
+  EXPECT_EQ(utf8::decode_before(text, 6).code_point, U'\u2026');
+  EXPECT_EQ(utf8::char_count(text), 4u);
+  EXPECT_FALSE(utf8::is_char_boundary(text, 2));
+  EXPECT_EQ(utf8::floor_boundary(text, 5), 3u);
+  EXPECT_EQ(utf8::ceil_boundary(text, 4), 6u);
+}
+
+TEST(Utf8, StrayBytesReadAsOneReplacementCharacter) {
+  for (const std::string bad : {"\x80", "\xC3", "\xE2\x80", "\xC0\xAF", "\xED\xA0\x80"}) {
+    const auto decoded = utf8::decode(bad, 0);
+    EXPECT_EQ(decoded.code_point, utf8::replacement_character);
+    EXPECT_EQ(decoded.length, 1u);
+  }
+}
+
+TEST(Utf8, AppendRoundTrips) {
+  for (char32_t cp : {U'a', U'\u00E9', U'\u2026', U'\U0001F600'}) {
+    std::string out;
+    utf8::append(out, cp);
+    EXPECT_EQ(utf8::decode(out, 0).code_point, cp);
+    EXPECT_EQ(out.size(), utf8::encoded_length(cp));
+  }
+}
+
+TEST(Unicode, Properties) {
+  EXPECT_TRUE(unicode::is_white_space(U'\u00A0'));
+  EXPECT_TRUE(unicode::is_white_space(U'\u2003'));
+  EXPECT_FALSE(unicode::is_white_space(U'\u180E'));
+  EXPECT_TRUE(unicode::is_alphabetic(U'\u00E9'));
+  EXPECT_FALSE(unicode::is_alphabetic(U'\u0301'));
+  EXPECT_TRUE(unicode::is_mark(U'\u0301'));
+  EXPECT_TRUE(unicode::is_numeric(U'\u00B2'));
+  EXPECT_FALSE(unicode::is_decimal_digit(U'\u00B2'));
+  EXPECT_TRUE(unicode::is_uppercase(U'\u00C9'));
+  EXPECT_TRUE(unicode::is_lowercase(U'\u00E9'));
+  EXPECT_TRUE(unicode::is_punctuation(U'\u2019'));
+}
+
+TEST(Unicode, FullLowerCaseMapping) {
+  EXPECT_EQ(unicode::to_lower("Hello WORLD"), "hello world");
+  EXPECT_EQ(unicode::to_lower("\u03A3\u0391\u03A3"), "\u03C3\u03B1\u03C2");  // ΣΑΣ -> σας
+  EXPECT_EQ(unicode::to_lower("\u0130"), "i\u0307");                          // İ
+  EXPECT_EQ(unicode::to_upper("stra\u00DFe"), "STRASSE");
+}
+
+TEST(Unicode, PerCharacterLowerCaseHasNoContext) {
+  std::string out;
+  for (char32_t cp : {U'\u03A3', U'\u0391', U'\u03A3'}) unicode::append_lower(out, cp);
+  EXPECT_EQ(out, "\u03C3\u03B1\u03C3");
+  out.clear();
+  unicode::append_lower(out, U'\u0130');
+  EXPECT_EQ(out, "i\u0307");
+}
+
+}  // namespace

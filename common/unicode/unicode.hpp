@@ -1,0 +1,40 @@
+#pragma once
+// Unicode character properties and case mapping, through ICU. Nothing here
+// depends on the process locale.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace common::unicode {
+
+bool is_white_space(char32_t cp);
+bool is_alphabetic(char32_t cp);
+bool is_uppercase(char32_t cp);
+bool is_lowercase(char32_t cp);
+// General category groups.
+bool is_numeric(char32_t cp);        // Nd, Nl or No
+bool is_decimal_digit(char32_t cp);  // Nd
+bool is_mark(char32_t cp);           // Mn, Mc or Me
+bool is_punctuation(char32_t cp);    // Pc, Pd, Ps, Pe, Pi, Pf or Po
+inline bool is_alphanumeric(char32_t cp) { return is_alphabetic(cp) || is_numeric(cp); }
+
+// The general category as ICU numbers it (UCharCategory).
+std::int8_t general_category(char32_t cp);
+
+// Word_Break property value as ICU numbers it (UWordBreakValues), and
+// Extended_Pictographic, for the word segmenter.
+int word_break(char32_t cp);
+bool is_extended_pictographic(char32_t cp);
+
+// Full lower-case mapping of a whole text with the root locale, including the
+// context-dependent rules (a final sigma lowers to "ς").
+std::string to_lower(std::string_view text);
+
+// Full upper-case mapping of a whole text with the root locale.
+std::string to_upper(std::string_view text);
+
+// Full lower-case mapping of one character on its own, without context
+// ("Σ" always gives "σ"; "İ" gives "i" followed by U+0307).
+void append_lower(std::string& out, char32_t cp);
+
+}  // namespace common::unicode

@@ -1,0 +1,82 @@
+#pragma once
+// The argument kinds of libplotglass's JS functions. Each reader takes
+// (env, value) and returns the native value or throws a Failure; composite
+// kinds take the readers of their parts.
+#include <node_api.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+
+#include "common/napi/failure.hpp"
+#include "common/napi/readers.hpp"
+#include "plotglass/bindings/json_value.hpp"
+#include "plotglass/substrate/error.hpp"
+
+namespace plotglass::bindings {
+
+using common::napi::read_bool;
+using common::napi::read_f64;
+using common::napi::read_i32;
+using common::napi::read_string;
+using common::napi::read_u32;
+
+template <typename Read>
+using ReadResult = std::invoke_result_t<Read&, napi_env, napi_value>;
+
+// An array of a kind, element by element in index order.
+template <typename Read>
+auto array_of(Read read) {
+  return [read](napi_env env, napi_value value) { return common::napi::read_array(env, value, read); };
+}
+
+// Undefined or null are absent.
+template <typename Read>
+auto optional_of(Read read) {
+  return [read](napi_env env, napi_value value) -> std::optional<ReadResult<Read>> {
+    const napi_valuetype type = common::napi::read_type(env, value);
+    if (type == napi_undefined || type == napi_null) return std::nullopt;
+    return read(env, value);
+  };
+}
+
+// A tuple given as an array of at least as many elements; extra ones ignored.
+void require_tuple_length(napi_env env, napi_value value, std::uint32_t size);
+
+template <typename... Reads>
+auto tuple_of(Reads... reads) {
+  return [reads...](napi_env env, napi_value value) {
+    require_tuple_length(env, value, sizeof...(Reads));
+    // Braced initialisation converts the elements in index order.
+    return [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+      return std::tuple<ReadResult<Reads>...>{reads(env, common::napi::array_element(env, value, Index))...};
+    }(std::index_sequence_for<Reads...>{});
+  };
+}
+
+// A plain object read as a map from its enumerable property names to values;
+// undefined values are skipped.
+template <typename Read>
+auto map_of(Read read) {
+  return [read](napi_env env, napi_value value) {
+    std::unordered_map<std::string, ReadResult<Read>> map;
+    for (std::string& key : common::napi::property_names(env, value)) {
+      const std::optional<napi_value> property = common::napi::read_keyed_property(env, value, key);
+      if (property) map.insert_or_assign(std::move(key), read(env, *property));
+    }
+    return map;
+  };
+}
+
+inline Json read_json(napi_env env, napi_value value) { return json_from_js(env, value); }
+
+// The add-on's Error as the failure that reaches JS.
+inline common::napi::Failure failure_of(const error::Error& error) {
+  return common::napi::Failure{napi_generic_failure, error::to_string(error)};
+}
+
+}  // namespace plotglass::bindings

@@ -1,0 +1,36 @@
+#pragma once
+// The JSON-like value in which most results are built, and its conversion to
+// and from JS values. Object keys keep ascending byte order.
+#include <node_api.h>
+
+#include <nlohmann/json.hpp>
+
+#include "common/napi/failure.hpp"
+
+namespace plotglass::bindings {
+
+using Json = nlohmann::json;
+
+// null, boolean, number (a whole number 0..4294967295 as unsigned, -2147483648..-1
+// as negative, anything else finite as a float), string, array, object.
+// Undefined object values are skipped; any other value fails with "InvalidArg".
+Json json_from_js(napi_env env, napi_value value);
+
+// Non-finite floats become null; unsigned integers of 2^63 or more become
+// strings of their decimal digits.
+napi_value json_to_js(napi_env env, const Json& value);
+
+// Maps a record to the JSON-like value (through its to_json) and converts it;
+// a mapping failure becomes a "GenericFailure" with the mapper's message.
+template <typename Record>
+napi_value json_result(napi_env env, const Record& record) {
+  Json value;
+  try {
+    value = record;
+  } catch (const nlohmann::json::exception& error) {
+    throw common::napi::Failure{napi_generic_failure, error.what()};
+  }
+  return json_to_js(env, value);
+}
+
+}  // namespace plotglass::bindings
