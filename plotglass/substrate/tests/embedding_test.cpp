@@ -57,7 +57,9 @@ TEST(CorpusEmbedding, NearestWordsRankTheOtherVocabularyWords) {
   ASSERT_EQ(all.size(), others);
   for (std::size_t i = 0; i < all.size(); ++i) {
     EXPECT_NE(all[i].first, "harbour");
-    if (i > 0) EXPECT_GE(all[i - 1].second, all[i].second);
+    if (i > 0) {
+      EXPECT_GE(all[i - 1].second, all[i].second);
+    }
   }
   EXPECT_EQ(model.nearest_words("harbour", 3).size(), 3u);
   EXPECT_TRUE(model.nearest_words("harbour", 0).empty());
