@@ -10,10 +10,10 @@ namespace plotglass::substrate::advice_text {
 std::string fixed(double number, int decimals) {
   if (std::isnan(number)) return "NaN";
   if (std::isinf(number)) return number > 0 ? "inf" : "-inf";
-  // The largest finite double has 309 integer digits.
-  std::array<char, 320 + std::numeric_limits<double>::max_digits10> buffer;
   if (decimals < 0 || decimals > std::numeric_limits<double>::max_digits10)
     throw std::logic_error("unsupported number of decimals");
+  // The largest finite double has 309 integer digits.
+  std::array<char, 320 + std::numeric_limits<double>::max_digits10> buffer;
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), number,
                                     std::chars_format::fixed, decimals);
   return std::string(buffer.data(), result.ptr);
@@ -34,8 +34,8 @@ std::string fill(std::string_view pattern, std::initializer_list<Slot> slots) {
     const std::size_t close = pattern.find('}', open);
     if (close == std::string_view::npos) throw std::logic_error("unclosed placeholder");
     if (slot == slots.end()) throw std::logic_error("more placeholders than slots");
-    const std::string_view spec = pattern.substr(open + 1, close - open - 1);
-    if (spec.empty()) {
+    const std::string_view format = pattern.substr(open + 1, close - open - 1);
+    if (format.empty()) {
       if (slot->kind_ == Slot::Kind::Integer)
         out.append(std::to_string(slot->integer_));
       else if (slot->kind_ == Slot::Kind::Text)
@@ -43,10 +43,10 @@ std::string fill(std::string_view pattern, std::initializer_list<Slot> slots) {
       else
         throw std::logic_error("a float needs a fixed number of decimals");
     } else {
-      if (spec.size() != 3 || spec[0] != ':' || spec[1] != '.' || spec[2] < '0' || spec[2] > '9')
+      if (format.size() != 3 || format[0] != ':' || format[1] != '.' || format[2] < '0' || format[2] > '9')
         throw std::logic_error("unsupported placeholder");
       if (slot->kind_ != Slot::Kind::Float) throw std::logic_error("fixed decimals need a float");
-      out.append(fixed(slot->number_, spec[2] - '0'));
+      out.append(fixed(slot->number_, format[2] - '0'));
     }
     ++slot;
     pos = close + 1;
