@@ -18,6 +18,9 @@ bool is_mark(char32_t cp);           // Mn, Mc or Me
 bool is_punctuation(char32_t cp);    // Pc, Pd, Ps, Pe, Pi, Pf or Po
 inline bool is_alphanumeric(char32_t cp) { return is_alphabetic(cp) || is_numeric(cp); }
 
+// The text without leading and trailing White_Space characters.
+std::string_view trim_white_space(std::string_view text);
+
 // The general category as ICU numbers it (UCharCategory).
 std::int8_t general_category(char32_t cp);
 

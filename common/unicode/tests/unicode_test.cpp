@@ -51,6 +51,12 @@ TEST(Unicode, Properties) {
   EXPECT_TRUE(unicode::is_punctuation(U'\u2019'));
 }
 
+TEST(Unicode, TrimsWhiteSpaceAtBothEnds) {
+  EXPECT_EQ(unicode::trim_white_space(" \u00A0\tmid dle\u2003\n"), "mid dle");
+  EXPECT_EQ(unicode::trim_white_space("\u180Ex\u180E"), "\u180Ex\u180E");  // not White_Space
+  EXPECT_EQ(unicode::trim_white_space(" \u3000 "), "");
+}
+
 TEST(Unicode, FullLowerCaseMapping) {
   EXPECT_EQ(unicode::to_lower("Hello WORLD"), "hello world");
   EXPECT_EQ(unicode::to_lower("\u03A3\u0391\u03A3"), "\u03C3\u03B1\u03C2");  // ΣΑΣ -> σας
