@@ -108,25 +108,6 @@ std::string to_lower(std::string_view text) {
   return out;
 }
 
-std::string to_upper(std::string_view text) {
-  std::string out;
-  if (is_ascii(text)) {
-    out.resize(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      const char c = text[i];
-      out[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - ('a' - 'A')) : c;
-    }
-    return out;
-  }
-  out.reserve(text.size());
-  icu::StringByteSink<std::string> sink(&out);
-  UErrorCode status = U_ZERO_ERROR;
-  icu::CaseMap::utf8ToUpper(root_locale, 0, icu::StringPiece(text.data(), static_cast<int32_t>(text.size())),
-                            sink, nullptr, status);
-  check(status);
-  return out;
-}
-
 void append_lower(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out.push_back(cp >= 'A' && cp <= 'Z' ? static_cast<char>(cp + ('a' - 'A')) : static_cast<char>(cp));

@@ -33,9 +33,6 @@ bool is_extended_pictographic(char32_t cp);
 // context-dependent rules (a final sigma lowers to "ς").
 std::string to_lower(std::string_view text);
 
-// Full upper-case mapping of a whole text with the root locale.
-std::string to_upper(std::string_view text);
-
 // Full lower-case mapping of one character on its own, without context
 // ("Σ" always gives "σ"; "İ" gives "i" followed by U+0307).
 void append_lower(std::string& out, char32_t cp);

@@ -61,7 +61,6 @@ TEST(Unicode, FullLowerCaseMapping) {
   EXPECT_EQ(unicode::to_lower("Hello WORLD"), "hello world");
   EXPECT_EQ(unicode::to_lower("\u03A3\u0391\u03A3"), "\u03C3\u03B1\u03C2");  // ΣΑΣ -> σας
   EXPECT_EQ(unicode::to_lower("\u0130"), "i\u0307");                          // İ
-  EXPECT_EQ(unicode::to_upper("stra\u00DFe"), "STRASSE");
 }
 
 TEST(Unicode, PerCharacterLowerCaseHasNoContext) {
