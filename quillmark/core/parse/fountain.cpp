@@ -64,9 +64,15 @@ bool is_scene_heading(std::string_view t) {
          prefix_then_stop("INT./EXT") || prefix_then_stop("INT/EXT") || prefix_then_stop("I/E");
 }
 
+bool equals_its_upper_case(std::string_view t) {
+  for (const auto [offset, cp, length] : common::utf8::chars(t))
+    if (common::unicode::changes_when_uppercased(cp)) return false;
+  return true;
+}
+
 bool is_transition(std::string_view t) {
   if (t.starts_with('>')) return !t.ends_with('<');
-  return t.size() >= 3 && t.ends_with("TO:") && common::unicode::to_upper(t) == t;
+  return t.size() >= 3 && t.ends_with("TO:") && equals_its_upper_case(t);
 }
 
 bool is_character_cue(std::string_view t) {
