@@ -108,9 +108,14 @@ class Matches {
   std::size_t position_ = 0;
   std::optional<std::size_t> last_end_;
   bool checked_utf_ = false;
+  bool jit_ = false;
   bool done_ = false;
   Captures captures_;
 };
+
+// The `\w` of every pattern, for code that scans text by hand with the same
+// notion of a word character.
+bool is_word_character(char32_t c);
 
 // The literal text as a pattern that matches exactly it.
 std::string escape(std::string_view literal);
