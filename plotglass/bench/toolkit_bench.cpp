@@ -14,11 +14,13 @@
 #include "plotglass/craft/lexicon.hpp"
 #include "plotglass/substrate/text.hpp"
 #include "plotglass/substrate/utils.hpp"
+#include "plotglass/substrate/wordfreq.hpp"
 
 namespace {
 
 namespace text = plotglass::substrate::text;
 namespace utils = plotglass::substrate::utils;
+namespace wordfreq = plotglass::substrate::wordfreq;
 using plotglass::craft::lexicon::WordMatcher;
 
 constexpr std::size_t text_size = 1 << 20;
@@ -137,6 +139,36 @@ void BM_WordMatcherIsMatchPerSentence(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.size()));
 }
 
+// 1,000 misspellings the table lacks: words of the text with one letter
+// doubled, dropped or swapped with its neighbour.
+std::vector<std::string> unknown_words() {
+  const std::vector<std::string> words = vocabulary();
+  Sequence sequence;
+  std::vector<std::string> unknown;
+  while (unknown.size() < 1000) {
+    std::string word = words[sequence.below(words.size())];
+    if (word.size() < 4) continue;
+    const std::size_t at = 1 + sequence.below(word.size() - 2);
+    switch (sequence.below(3)) {
+      case 0: word.insert(at, 1, word[at]); break;
+      case 1: word.erase(at, 1); break;
+      default: std::swap(word[at], word[at + 1]); break;
+    }
+    if (wordfreq::zipf_frequency(word) == 0.0f) unknown.push_back(word);
+  }
+  return unknown;
+}
+
+void BM_SpellingSuggestionsForThousandUnknownWords(benchmark::State& state) {
+  const std::vector<std::string> unknown = unknown_words();
+  for (auto _ : state) {
+    std::size_t suggested = 0;
+    for (const std::string& word : unknown) suggested += wordfreq::spelling_suggestions(word, 3).size();
+    benchmark::DoNotOptimize(suggested);
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * unknown.size()));
+}
+
 }  // namespace
 
 BENCHMARK(BM_TokenizeWords)->Unit(benchmark::kMillisecond);
@@ -146,3 +178,4 @@ BENCHMARK(BM_CountSentences)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CountSyllables)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WordMatcherWholeWords)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WordMatcherIsMatchPerSentence)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SpellingSuggestionsForThousandUnknownWords)->Unit(benchmark::kMillisecond);

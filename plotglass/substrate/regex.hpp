@@ -89,7 +89,8 @@ class Regex {
 // Iterates the successive non-overlapping matches of a pattern in a text:
 //   for (regex::Matches m(pattern, text); m.next();) use(m.captures());
 // After an empty match the search goes on one character later, and an empty
-// match right where the previous match ended is skipped.
+// match right where the previous match ended is skipped. The pattern and the
+// text must outlive the iteration.
 class Matches {
  public:
   Matches(const Regex& regex, std::string_view text);

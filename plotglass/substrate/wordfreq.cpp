@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <array>
 #include <optional>
+#include <span>
 
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
@@ -26,26 +28,36 @@ std::size_t lower_bound(std::string_view key) {
   return low;
 }
 
-void decode_into(std::string_view text, std::vector<char32_t>& out) {
-  out.clear();
-  for (const auto item : common::utf8::chars(text)) out.push_back(item.code_point);
+// Table words have at most 20 bytes, so at most 20 characters.
+constexpr std::size_t longest_word = 20;
+using Characters = std::array<char32_t, longest_word>;
+
+std::size_t decode_into(std::string_view word, Characters& out) {
+  std::size_t count = 0;
+  for (const auto item : common::utf8::chars(word)) out[count++] = item.code_point;
+  return count;
 }
 
-// Levenshtein distance over characters, or nothing once it must exceed the
-// bound (every cell of a row above it).
-std::optional<std::size_t> bounded_distance(const std::vector<char32_t>& a, const std::vector<char32_t>& b,
-                                            std::vector<std::size_t>& previous, std::vector<std::size_t>& current) {
-  previous.resize(b.size() + 1);
-  current.resize(b.size() + 1);
-  for (std::size_t j = 0; j <= b.size(); ++j) previous[j] = j;
+// Levenshtein distance over characters, or nothing once it must exceed
+// `max_distance`: as soon as every cell of a row does. Only cells within
+// `max_distance` of the diagonal can stay below the bound, so only those are
+// computed; the others count as beyond it.
+std::optional<std::size_t> bounded_distance(std::span<const char32_t> a, std::span<const char32_t> b) {
+  constexpr std::size_t beyond = max_distance + 1;
+  std::array<std::size_t, longest_word + max_distance + 2> previous;
+  std::array<std::size_t, longest_word + max_distance + 2> current;
+  for (std::size_t j = 0; j <= b.size(); ++j) previous[j] = std::min(j, beyond);
   for (std::size_t i = 1; i <= a.size(); ++i) {
-    current[0] = i;
-    std::size_t row_minimum = current[0];
-    for (std::size_t j = 1; j <= b.size(); ++j) {
+    const std::size_t low = i > max_distance ? i - max_distance : 1;
+    const std::size_t high = std::min(b.size(), i + max_distance);
+    current[low - 1] = low == 1 ? std::min(i, beyond) : beyond;
+    std::size_t row_minimum = current[low - 1];
+    for (std::size_t j = low; j <= high; ++j) {
       const std::size_t substitution = previous[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
-      current[j] = std::min({previous[j] + 1, current[j - 1] + 1, substitution});
+      current[j] = std::min({previous[j] + 1, current[j - 1] + 1, substitution, beyond});
       row_minimum = std::min(row_minimum, current[j]);
     }
+    if (high < b.size()) current[high + 1] = beyond;
     if (row_minimum > max_distance) return std::nullopt;
     std::swap(previous, current);
   }
@@ -72,12 +84,10 @@ std::vector<std::string> spelling_suggestions(std::string_view word, std::size_t
   if (word.empty() || max == 0) return {};
   const common::utf8::Decoded first = common::utf8::decode(word, 0);
   std::vector<char32_t> query;
-  decode_into(word, query);
+  for (const auto item : common::utf8::chars(word)) query.push_back(item.code_point);
   // Words that begin with the same character are contiguous in byte order.
   const std::string_view first_bytes = word.substr(0, first.length);
-  std::vector<char32_t> entry;
-  std::vector<std::size_t> previous_row;
-  std::vector<std::size_t> current_row;
+  Characters entry;
   std::vector<Candidate> candidates;
   for (std::size_t i = lower_bound(first_bytes); i < table::size; ++i) {
     const std::string_view candidate = table::word(i);
@@ -88,7 +98,7 @@ std::vector<std::string> spelling_suggestions(std::string_view word, std::size_t
     const std::size_t length = common::utf8::char_count(candidate);
     if (std::max(length, query.size()) - std::min(length, query.size()) > max_distance) continue;
     decode_into(candidate, entry);
-    if (const auto distance = bounded_distance(query, entry, previous_row, current_row)) {
+    if (const auto distance = bounded_distance(query, std::span<const char32_t>(entry.data(), length))) {
       candidates.push_back({candidate, *distance, frequency});
     }
   }
