@@ -49,12 +49,6 @@ Regex Regex::compile(std::string_view pattern) {
   return Regex(std::shared_ptr<const pcre2_code>(code, CodeDeleter{}));
 }
 
-std::size_t Regex::capture_count() const {
-  uint32_t count = 0;
-  pcre2_pattern_info(code_.get(), PCRE2_INFO_CAPTURECOUNT, &count);
-  return count;
-}
-
 bool Regex::is_match(std::string_view text) const { return find(text).has_value(); }
 
 std::optional<Span> Regex::find(std::string_view text) const {

@@ -77,8 +77,6 @@ class Regex {
   // The pieces between successive matches, including a first and a last piece
   // that may be empty.
   std::vector<std::string_view> split(std::string_view text) const;
-  // Capture groups, group 0 not included.
-  std::size_t capture_count() const;
 
  private:
   friend class Matches;

@@ -1,7 +1,6 @@
 #include "plotglass/substrate/wordfreq.hpp"
 
 #include <algorithm>
-#include <cstdint>
 #include <array>
 #include <optional>
 #include <span>
@@ -32,10 +31,9 @@ std::size_t lower_bound(std::string_view key) {
 constexpr std::size_t longest_word = 20;
 using Characters = std::array<char32_t, longest_word>;
 
-std::size_t decode_into(std::string_view word, Characters& out) {
+void decode_into(std::string_view word, Characters& out) {
   std::size_t count = 0;
   for (const auto item : common::utf8::chars(word)) out[count++] = item.code_point;
-  return count;
 }
 
 // Levenshtein distance over characters, or nothing once it must exceed

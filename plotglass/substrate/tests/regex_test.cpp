@@ -68,7 +68,6 @@ TEST(Regex, CapturesTellWhichGroupsTookPart) {
     seen.push_back(parts);
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"100a", "010b"}));
-  EXPECT_EQ(pattern.capture_count(), 3u);
 }
 
 TEST(Regex, SplitKeepsEmptyPieces) {
@@ -98,6 +97,10 @@ TEST(Regex, OnePatternServesManyThreadsAtOnce) {
   for (auto& result : results) threads.emplace_back([&] { result = pattern.find_all(text); });
   for (auto& thread : threads) thread.join();
   for (const auto& result : results) EXPECT_EQ(result, expected);
+}
+
+TEST(Regex, ABrokenFixedPatternStopsTheProcessWithItsMessage) {
+  EXPECT_DEATH(regex::compile_fixed("(", "invalid sentence regex"), "invalid sentence regex");
 }
 
 TEST(Regex, FailuresAreErrorsNotMisses) {
