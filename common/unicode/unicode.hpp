@@ -20,6 +20,12 @@ bool is_connector_punctuation(char32_t cp);  // Pc, such as '_'
 bool is_join_control(char32_t cp);           // U+200C and U+200D
 inline bool is_alphanumeric(char32_t cp) { return is_alphabetic(cp) || is_numeric(cp); }
 
+// Grapheme_Extend: combining marks and the like.
+bool is_grapheme_extend(char32_t cp);
+// False for control, format, surrogate, private-use and unassigned characters
+// and for every separator except U+0020: what a message must escape.
+bool is_printable(char32_t cp);
+
 // The text without leading and trailing White_Space characters.
 std::string_view trim_white_space(std::string_view text);
 
@@ -34,6 +40,10 @@ bool is_extended_pictographic(char32_t cp);
 // Full lower-case mapping of a whole text with the root locale, including the
 // context-dependent rules (a final sigma lowers to "ς").
 std::string to_lower(std::string_view text);
+
+// Changes_When_Uppercased: a text equals its full upper-case mapping exactly
+// when none of its characters has this property.
+bool changes_when_uppercased(char32_t cp);
 
 // Full lower-case mapping of one character on its own, without context
 // ("Σ" always gives "σ"; "İ" gives "i" followed by U+0307).

@@ -28,6 +28,12 @@ TEST(Utf8, StrayBytesReadAsOneReplacementCharacter) {
   }
 }
 
+TEST(Utf8, Validity) {
+  EXPECT_TRUE(utf8::is_valid(std::string("a\0\xEF\xBF\xBD\xF0\x9F\x98\x80", 9)));  // NUL and U+FFFD are fine
+  for (const std::string bad : {"a\x80", "\xC3", "x\xE2\x80", "\xC0\xAF", "\xED\xA0\x80"})
+    EXPECT_FALSE(utf8::is_valid(bad)) << bad;
+}
+
 TEST(Utf8, AppendRoundTrips) {
   for (char32_t cp : {U'a', U'\u00E9', U'\u2026', U'\U0001F600'}) {
     std::string out;
@@ -54,6 +60,16 @@ TEST(Unicode, Properties) {
   EXPECT_FALSE(unicode::is_connector_punctuation(U'-'));
   EXPECT_TRUE(unicode::is_join_control(U'\u200D'));
   EXPECT_FALSE(unicode::is_join_control(U'\u200B'));
+  EXPECT_TRUE(unicode::is_grapheme_extend(U'\u0301'));
+  EXPECT_FALSE(unicode::is_grapheme_extend(U'e'));
+  EXPECT_TRUE(unicode::changes_when_uppercased(U'\u00DF'));  // ß becomes SS
+  EXPECT_TRUE(unicode::changes_when_uppercased(U'\u01C5'));  // title-case Dž
+  EXPECT_FALSE(unicode::changes_when_uppercased(U'\u00C9'));
+  EXPECT_FALSE(unicode::changes_when_uppercased(U':'));
+  EXPECT_TRUE(unicode::is_printable(U' '));
+  EXPECT_TRUE(unicode::is_printable(U'\u00E9'));
+  for (char32_t cp : {U'\u0007', U'\u007F', U'\u00A0', U'\u200B', U'\u2028', U'\uE000', U'\U0010FFFF'})
+    EXPECT_FALSE(unicode::is_printable(cp)) << static_cast<std::uint32_t>(cp);
 }
 
 TEST(Unicode, TrimsWhiteSpaceAtBothEnds) {
