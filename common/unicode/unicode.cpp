@@ -98,6 +98,13 @@ bool is_punctuation(char32_t cp) {
   return (U_GET_GC_MASK(static_cast<UChar32>(cp)) & U_GC_P_MASK) != 0;
 }
 
+bool is_connector_punctuation(char32_t cp) {
+  if (cp < 0x80) return cp == '_';
+  return u_charType(static_cast<UChar32>(cp)) == U_CONNECTOR_PUNCTUATION;
+}
+
+bool is_join_control(char32_t cp) { return u_hasBinaryProperty(static_cast<UChar32>(cp), UCHAR_JOIN_CONTROL); }
+
 int word_break(char32_t cp) {
   return u_getIntPropertyValue(static_cast<UChar32>(cp), UCHAR_WORD_BREAK);
 }

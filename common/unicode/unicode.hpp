@@ -16,6 +16,8 @@ bool is_numeric(char32_t cp);        // Nd, Nl or No
 bool is_decimal_digit(char32_t cp);  // Nd
 bool is_mark(char32_t cp);           // Mn, Mc or Me
 bool is_punctuation(char32_t cp);    // Pc, Pd, Ps, Pe, Pi, Pf or Po
+bool is_connector_punctuation(char32_t cp);  // Pc, such as '_'
+bool is_join_control(char32_t cp);           // U+200C and U+200D
 inline bool is_alphanumeric(char32_t cp) { return is_alphabetic(cp) || is_numeric(cp); }
 
 // Grapheme_Extend: combining marks and the like.

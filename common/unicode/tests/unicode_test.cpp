@@ -55,6 +55,11 @@ TEST(Unicode, Properties) {
   EXPECT_TRUE(unicode::is_uppercase(U'\u00C9'));
   EXPECT_TRUE(unicode::is_lowercase(U'\u00E9'));
   EXPECT_TRUE(unicode::is_punctuation(U'\u2019'));
+  EXPECT_TRUE(unicode::is_connector_punctuation(U'_'));
+  EXPECT_TRUE(unicode::is_connector_punctuation(U'\u203F'));
+  EXPECT_FALSE(unicode::is_connector_punctuation(U'-'));
+  EXPECT_TRUE(unicode::is_join_control(U'\u200D'));
+  EXPECT_FALSE(unicode::is_join_control(U'\u200B'));
   EXPECT_TRUE(unicode::is_grapheme_extend(U'\u0301'));
   EXPECT_FALSE(unicode::is_grapheme_extend(U'e'));
   EXPECT_TRUE(unicode::changes_when_uppercased(U'\u00DF'));  // ß becomes SS
