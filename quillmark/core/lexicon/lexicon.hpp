@@ -31,7 +31,8 @@ struct PhraseList {
   // The phrases that begin with `first_word`, in their stored order.
   std::span<const Phrase> phrases_for(std::string_view first_word) const;
 
-  // Adds a non-empty phrase under its first word, keeping the order above.
+  // Adds a phrase under its first word, keeping the order above; an empty
+  // phrase adds nothing.
   void add(Phrase phrase);
 
   bool empty() const { return by_first_word.empty(); }

@@ -53,6 +53,7 @@ std::span<const Phrase> PhraseList::phrases_for(std::string_view first_word) con
 }
 
 void PhraseList::add(Phrase phrase) {
+  if (phrase.empty()) return;
   std::vector<Phrase>& group = *by_first_word.try_emplace(phrase.front(), {}).first;
   // After every phrase at least as long: longest first, equal lengths in the
   // order they came.
