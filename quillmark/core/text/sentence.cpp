@@ -1,5 +1,7 @@
 #include "quillmark/core/text/sentence.hpp"
 
+#include <array>
+
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "quillmark/core/text/tokenize.hpp"
@@ -37,44 +39,59 @@ bool is_sentence_opener(char32_t cp) {
   return (cp >= U'0' && cp <= U'9') || common::unicode::is_uppercase(cp) || is_opening_mark(cp);
 }
 
-// A paragraph decoded once into characters with their byte offsets; position
-// `size()` stands for the paragraph's end.
-class Characters {
+// The characters of one paragraph read in place; `end` is the paragraph's end.
+class Paragraph {
  public:
-  Characters(std::string_view text, std::size_t start, std::size_t end) : end_(end) {
-    for (std::size_t pos = start; pos < end;) {
-      const common::utf8::Decoded c = common::utf8::decode(text, pos);
-      items_.push_back({pos, c.code_point});
+  Paragraph(std::string_view text, std::size_t start, std::size_t end) : text_(text), start_(start), end_(end) {}
+
+  // The character at `pos` (< end) and its byte length.
+  common::utf8::Decoded at(std::size_t pos) const {
+    const auto byte = static_cast<unsigned char>(text_[pos]);
+    if (byte < 0x80) return {byte, 1};
+    return common::utf8::decode(text_, pos);
+  }
+
+  // The offset of the first terminator at or after `pos`, or the end. Every
+  // terminator starts with one of four bytes, so the rest are passed over.
+  std::size_t find_terminator(std::size_t pos) const {
+    static constexpr std::array<bool, 256> may_start = [] {
+      std::array<bool, 256> bytes{};
+      bytes['.'] = bytes['!'] = bytes['?'] = bytes[0xE2] = true;  // U+2026 and U+203D start with 0xE2
+      return bytes;
+    }();
+    for (; pos < end_; ++pos)
+      if (may_start[static_cast<unsigned char>(text_[pos])] && is_terminator(at(pos).code_point)) return pos;
+    return end_;
+  }
+
+  // The first offset at or after `pos` whose character fails `keep`, or the end.
+  template <typename Predicate>
+  std::size_t skip(std::size_t pos, Predicate keep) const {
+    while (pos < end_) {
+      const common::utf8::Decoded c = at(pos);
+      if (!keep(c.code_point)) break;
       pos += c.length;
     }
+    return pos;
   }
-  std::size_t size() const { return items_.size(); }
-  char32_t at(std::size_t i) const { return items_[i].code_point; }
-  std::size_t offset(std::size_t i) const { return i < items_.size() ? items_[i].offset : end_; }
 
-  // The first position at or after `i` whose character fails `keep`.
-  template <typename Predicate>
-  std::size_t skip(std::size_t i, Predicate keep) const {
-    while (i < items_.size() && keep(items_[i].code_point)) ++i;
-    return i;
+  // The word before offset `stop`: back to just after the last White_Space
+  // character, or to the paragraph's start.
+  std::string_view word_before(std::size_t stop) const {
+    std::size_t first = stop;
+    while (first > start_) {
+      const common::utf8::Decoded c = common::utf8::decode_before(text_, first);
+      if (common::unicode::is_white_space(c.code_point)) break;
+      first -= c.length;
+    }
+    return text_.substr(first, stop - first);
   }
 
  private:
-  struct Item {
-    std::size_t offset;
-    char32_t code_point;
-  };
-  std::vector<Item> items_;
+  std::string_view text_;
+  std::size_t start_;
   std::size_t end_;
 };
-
-// The word before the full stop at position `stop`: back to just after the
-// last White_Space character, or to the paragraph's start.
-std::string_view word_before(std::string_view masked, const Characters& chars, std::size_t stop) {
-  std::size_t first = stop;
-  while (first > 0 && !common::unicode::is_white_space(chars.at(first - 1))) --first;
-  return masked.substr(chars.offset(first), chars.offset(stop) - chars.offset(first));
-}
 
 // Trims every raw sentence, gives it its tokens and drops those without any.
 std::vector<Sentence> sentence_records(std::string_view masked, const std::vector<Range>& raw_sentences) {
@@ -92,31 +109,30 @@ std::vector<Sentence> sentence_records(std::string_view masked, const std::vecto
 }  // namespace
 
 std::vector<Sentence> paragraph_sentences(std::string_view masked, std::size_t start, std::size_t end) {
-  const Characters chars(masked, start, end);
-  const std::size_t count = chars.size();
+  const Paragraph paragraph(masked, start, end);
   std::vector<Range> raw_sentences;
   std::size_t sentence_start = start;
-  std::size_t i = 0;
+  std::size_t pos = start;
   while (true) {
-    const std::size_t stop = chars.skip(i, [](char32_t cp) { return !is_terminator(cp); });
-    if (stop == count) break;
-    const std::size_t after_stops = chars.skip(stop, is_terminator);
-    if (after_stops == count) break;
-    const std::size_t k = chars.skip(after_stops, is_closing_mark);
-    if (k == count) break;
+    const std::size_t stop = paragraph.find_terminator(pos);
+    if (stop == end) break;
+    const std::size_t after_stops = paragraph.skip(stop, is_terminator);
+    if (after_stops == end) break;
+    const std::size_t k = paragraph.skip(after_stops, is_closing_mark);
+    if (k == end) break;
     // No space after the marks: a decimal point, an initialism, a URL.
-    if (!common::unicode::is_white_space(chars.at(k))) {
-      i = k;
+    if (!common::unicode::is_white_space(paragraph.at(k).code_point)) {
+      pos = k;
       continue;
     }
-    const std::size_t n = chars.skip(k, common::unicode::is_white_space);
-    if (n == count) break;
-    i = n;
-    if (!is_sentence_opener(chars.at(n))) continue;
-    const bool lone_full_stop = chars.at(stop) == U'.' && k == stop + 1;
-    if (lone_full_stop && is_abbreviation(word_before(masked, chars, stop))) continue;
-    raw_sentences.push_back({sentence_start, chars.offset(k)});
-    sentence_start = chars.offset(n);
+    const std::size_t n = paragraph.skip(k, common::unicode::is_white_space);
+    if (n == end) break;
+    pos = n;
+    if (!is_sentence_opener(paragraph.at(n).code_point)) continue;
+    const bool lone_full_stop = masked[stop] == '.' && k == stop + 1;
+    if (lone_full_stop && is_abbreviation(paragraph.word_before(stop))) continue;
+    raw_sentences.push_back({sentence_start, k});
+    sentence_start = n;
   }
   raw_sentences.push_back({sentence_start, end});
   return sentence_records(masked, raw_sentences);

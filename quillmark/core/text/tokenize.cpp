@@ -2,45 +2,45 @@
 
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
-#include "quillmark/core/text/word_break.hpp"
+#include "quillmark/core/text/letter_segments.hpp"
 
 namespace quillmark::core::text {
 namespace {
 
-bool has_letter(std::string_view segment) {
-  for (std::size_t pos = 0; pos < segment.size();) {
-    const auto byte = static_cast<unsigned char>(segment[pos]);
-    if (byte < 0x80) {
-      if (common::unicode::is_alphabetic(byte)) return true;
-      ++pos;
-      continue;
-    }
-    const common::utf8::Decoded decoded = common::utf8::decode(segment, pos);
-    if (common::unicode::is_alphabetic(decoded.code_point)) return true;
-    pos += decoded.length;
-  }
-  return false;
+char lower_ascii(unsigned char byte) {
+  return static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
 }
 
-// "-", U+2010 or U+2011 alone.
-bool is_single_hyphen(std::string_view gap) {
+// Whether text[from, to) is exactly one hyphen: "-", U+2010 or U+2011.
+bool is_single_hyphen(std::string_view text, std::size_t from, std::size_t to) {
+  const std::string_view gap = text.substr(from, to - from);
   return gap == "-" || gap == "\u2010" || gap == "\u2011";
 }
 
 }  // namespace
 
 std::vector<Token> word_tokens(std::string_view masked, std::size_t start, std::size_t end) {
-  std::vector<Token> tokens;
-  WordBoundaries boundaries(masked, start, end);
-  for (std::size_t from = start, to; boundaries.next(to); from = to) {
-    if (!has_letter(masked.substr(from, to - from))) continue;
-    if (!tokens.empty() && is_single_hyphen(masked.substr(tokens.back().end, from - tokens.back().end))) {
-      tokens.back().end = to;
+  // Scratch space reused by every call on this thread.
+  thread_local std::vector<Range> words;
+  words.clear();
+  letter_segments(masked, start, end, words);
+
+  // Hyphen joining, in place: a chain of hyphenated words becomes one range.
+  std::size_t kept = 0;
+  for (const Range& word : words) {
+    if (kept > 0 && is_single_hyphen(masked, words[kept - 1].end, word.start)) {
+      words[kept - 1].end = word.end;
     } else {
-      tokens.push_back({{}, from, to});
+      words[kept++] = word;
     }
   }
-  for (Token& token : tokens) token.word = normalize_word(masked.substr(token.start, token.end - token.start));
+
+  std::vector<Token> tokens;
+  tokens.reserve(kept);
+  for (std::size_t i = 0; i < kept; ++i) {
+    const Range& word = words[i];
+    tokens.push_back({normalize_word(masked.substr(word.start, word.end - word.start)), word.start, word.end});
+  }
   return tokens;
 }
 
@@ -59,21 +59,28 @@ char32_t fold_char(char32_t cp) {
 }
 
 std::string normalize_word(std::string_view word) {
-  std::string out;
-  out.reserve(word.size());
-  std::string lowered;
-  for (std::size_t pos = 0; pos < word.size();) {
+  // ASCII is lowered byte by byte; from the first other byte on, character by
+  // character.
+  std::string out(word.size(), '\0');
+  std::size_t pos = 0;
+  for (; pos < word.size(); ++pos) {
     const auto byte = static_cast<unsigned char>(word[pos]);
-    if (byte < 0x80) {
-      out.push_back(byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte + ('a' - 'A')) : static_cast<char>(byte));
-      ++pos;
-      continue;
-    }
+    if (byte >= 0x80) break;
+    out[pos] = lower_ascii(byte);
+  }
+  if (pos == out.size()) return out;
+  out.resize(pos);
+  std::string lowered;
+  while (pos < word.size()) {
     const common::utf8::Decoded decoded = common::utf8::decode(word, pos);
     pos += decoded.length;
+    if (decoded.code_point < 0x80) {
+      out.push_back(lower_ascii(static_cast<unsigned char>(decoded.code_point)));
+      continue;
+    }
     lowered.clear();
     common::unicode::append_lower(lowered, decoded.code_point);
-    for (auto [offset, cp, length] : common::utf8::chars(lowered)) common::utf8::append(out, fold_char(cp));
+    for (const auto [offset, cp, length] : common::utf8::chars(lowered)) common::utf8::append(out, fold_char(cp));
   }
   return out;
 }

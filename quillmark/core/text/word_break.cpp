@@ -107,10 +107,25 @@ void WordBoundaries::take(const Char& c) {
 
 bool WordBoundaries::next(std::size_t& boundary) {
   if (pos_ >= end_) return false;
+  const std::array<int, 128>& ascii = ascii_properties();
   Char c = read(pos_);
   take(c);
   pos_ += c.length;
   while (pos_ < end_) {
+    // Fast route: an ASCII letter or digit after a letter or a number never
+    // breaks, whatever came before.
+    const auto byte = static_cast<unsigned char>(text_[pos_]);
+    if (byte < 0x80 && (is_ah_letter(prev_) || prev_ == U_WB_NUMERIC) && raw_prev_ != U_WB_ZWJ) {
+      const int property = ascii[byte];
+      if (property == U_WB_ALETTER || property == U_WB_NUMERIC) {
+        raw_prev_ = property;
+        prev_prev_ = prev_;
+        prev_ = property;
+        odd_regional_ = false;
+        ++pos_;
+        continue;
+      }
+    }
     c = read(pos_);
     if (breaks_before(c, pos_)) break;
     take(c);
