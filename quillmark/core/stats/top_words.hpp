@@ -6,10 +6,7 @@
 #include <vector>
 
 #include "quillmark/core/lexicon/lexicon.hpp"
-
-namespace quillmark::core::parse {
-struct Document;
-}
+#include "quillmark/core/parse/document.hpp"
 
 namespace quillmark::core::stats {
 
