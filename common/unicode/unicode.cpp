@@ -45,6 +45,22 @@ bool is_lowercase(char32_t cp) {
   return u_hasBinaryProperty(static_cast<UChar32>(cp), UCHAR_LOWERCASE);
 }
 
+std::string_view trim_white_space(std::string_view text) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const utf8::Decoded decoded = utf8::decode(text, start);
+    if (!is_white_space(decoded.code_point)) break;
+    start += decoded.length;
+  }
+  std::size_t end = text.size();
+  while (end > start) {
+    const utf8::Decoded decoded = utf8::decode_before(text, end);
+    if (!is_white_space(decoded.code_point)) break;
+    end -= decoded.length;
+  }
+  return text.substr(start, end - start);
+}
+
 bool is_grapheme_extend(char32_t cp) {
   if (cp < 0x80) return false;
   return u_hasBinaryProperty(static_cast<UChar32>(cp), UCHAR_GRAPHEME_EXTEND);
@@ -55,6 +71,11 @@ bool is_printable(char32_t cp) {
   constexpr std::uint32_t unprintable = U_GC_CC_MASK | U_GC_CF_MASK | U_GC_CS_MASK | U_GC_CO_MASK | U_GC_CN_MASK |
                                         U_GC_ZL_MASK | U_GC_ZP_MASK | U_GC_ZS_MASK;
   return (U_GET_GC_MASK(static_cast<UChar32>(cp)) & unprintable) == 0;
+}
+
+bool changes_when_uppercased(char32_t cp) {
+  if (cp < 0x80) return cp >= 'a' && cp <= 'z';
+  return u_hasBinaryProperty(static_cast<UChar32>(cp), UCHAR_CHANGES_WHEN_UPPERCASED);
 }
 
 std::int8_t general_category(char32_t cp) { return u_charType(static_cast<UChar32>(cp)); }
@@ -99,25 +120,6 @@ std::string to_lower(std::string_view text) {
   icu::StringByteSink<std::string> sink(&out);
   UErrorCode status = U_ZERO_ERROR;
   icu::CaseMap::utf8ToLower(root_locale, 0, icu::StringPiece(text.data(), static_cast<int32_t>(text.size())),
-                            sink, nullptr, status);
-  check(status);
-  return out;
-}
-
-std::string to_upper(std::string_view text) {
-  std::string out;
-  if (is_ascii(text)) {
-    out.resize(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      const char c = text[i];
-      out[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - ('a' - 'A')) : c;
-    }
-    return out;
-  }
-  out.reserve(text.size());
-  icu::StringByteSink<std::string> sink(&out);
-  UErrorCode status = U_ZERO_ERROR;
-  icu::CaseMap::utf8ToUpper(root_locale, 0, icu::StringPiece(text.data(), static_cast<int32_t>(text.size())),
                             sink, nullptr, status);
   check(status);
   return out;

@@ -4,10 +4,27 @@
 #include <array>
 
 #include "common/napi/module.hpp"
+#include "plotglass/bindings/substrate.hpp"
 
 namespace {
 
-constexpr std::array<common::napi::Registration, 0> registrations{};
+namespace substrate = plotglass::bindings::substrate;
+
+constexpr auto registrations = std::to_array<common::napi::Registration>({
+    {"explainPacing", "explain_pacing", substrate::explain_pacing},
+    {"explainTension", "explain_tension", substrate::explain_tension},
+    {"wordFrequencies", "word_frequencies", substrate::word_frequencies},
+    {"explainToneShift", "explain_tone_shift", substrate::explain_tone_shift},
+    {"explainWhiteRoom", "explain_white_room", substrate::explain_white_room},
+    {"explainReadability", "explain_readability", substrate::explain_readability},
+    {"trainAndSimilarity", "train_and_similarity", substrate::train_and_similarity},
+    {"explainShowDontTell", "explain_show_dont_tell", substrate::explain_show_dont_tell},
+    {"trainAndFindNearest", "train_and_find_nearest", substrate::train_and_find_nearest},
+    {"computeSceneConfidence", "compute_scene_confidence", substrate::compute_scene_confidence},
+    {"computeFindingConfidence", "compute_finding_confidence", substrate::compute_finding_confidence},
+    {"wordFrequenciesFromWords", "word_frequencies_from_words", substrate::word_frequencies_from_words},
+    {"computeReadabilityConfidence", "compute_readability_confidence", substrate::compute_readability_confidence},
+});
 
 }  // namespace
 

@@ -1,0 +1,201 @@
+#pragma once
+// A multi-pattern literal matcher (Aho-Corasick) over bytes, ASCII
+// case-insensitive: an ASCII letter of a pattern matches either case of it,
+// every other byte matches only itself. The automaton is a full DFA over byte
+// classes, so a search reads each text byte once whatever the pattern count.
+//
+// Overlapping search reports every occurrence of every pattern, occurrences
+// inside longer ones included, in order of their end offset; occurrences that
+// end at the same offset come longest first, and patterns equal up to ASCII
+// case in list order.
+//
+// Immutable once built; any number of threads may search one automaton.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace plotglass::craft::aho_corasick {
+
+// One occurrence: the index of its pattern in the list and its byte range.
+struct Match {
+  std::size_t pattern;
+  std::size_t start;
+  std::size_t end;
+  friend bool operator==(const Match&, const Match&) = default;
+};
+
+class AhoCorasick {
+ public:
+  // Nothing when the automaton would outgrow its 31-bit table offsets.
+  template <typename Patterns>
+  static std::optional<AhoCorasick> build(const Patterns& patterns) {
+    AhoCorasick automaton;
+    if (!automaton.construct(patterns)) return std::nullopt;
+    return automaton;
+  }
+
+  // The first occurrence, in overlapping order, for which `accept(match)`
+  // holds; the search stops there.
+  template <typename Accept>
+  std::optional<Match> find_overlapping(std::string_view text, Accept&& accept) const {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    std::uint32_t entry = start_entry_;
+    if (const auto found = visit_outputs(entry, 0, accept)) return found;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      entry = transitions_[(entry & row_mask) + byte_class_[bytes[i]]];
+      if (entry & output_flag) {
+        if (const auto found = visit_outputs(entry, i + 1, accept)) return found;
+      }
+    }
+    return std::nullopt;
+  }
+
+  // Calls `visit(match)` for every occurrence, in overlapping order.
+  template <typename Visit>
+  void for_each_overlapping(std::string_view text, Visit&& visit) const {
+    find_overlapping(text, [&](const Match& match) {
+      visit(match);
+      return false;
+    });
+  }
+
+  std::size_t pattern_count() const { return pattern_lengths_.size(); }
+
+ private:
+  // A transition entry is the target's row offset in `transitions_`, with the
+  // top bit set when patterns end in the target.
+  static constexpr std::uint32_t output_flag = 0x80000000u;
+  static constexpr std::uint32_t row_mask = 0x7FFFFFFFu;
+  static constexpr std::uint32_t none = 0xFFFFFFFFu;
+  static constexpr std::uint32_t root = 0;
+
+  AhoCorasick() = default;
+
+  static unsigned char fold(unsigned char byte) {
+    return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte + ('a' - 'A')) : byte;
+  }
+
+  // The patterns that end in the entry's state (its own, the longest), then
+  // those of ever shorter suffixes through the output links.
+  template <typename Accept>
+  std::optional<Match> visit_outputs(std::uint32_t entry, std::size_t end, Accept& accept) const {
+    if (!(entry & output_flag)) return std::nullopt;
+    for (std::uint32_t state = (entry & row_mask) / class_count_; state != none; state = output_link_[state]) {
+      for (std::uint32_t k = own_begin_[state]; k < own_begin_[state + 1]; ++k) {
+        const std::uint32_t pattern = own_patterns_[k];
+        const Match match{pattern, end - pattern_lengths_[pattern], end};
+        if (accept(match)) return match;
+      }
+    }
+    return std::nullopt;
+  }
+
+  bool has_own(std::uint32_t state) const { return own_begin_[state] < own_begin_[state + 1]; }
+
+  template <typename Patterns>
+  bool construct(const Patterns& patterns) {
+    assign_byte_classes(patterns);
+    // The trie, by state number; `none` marks an absent edge.
+    std::vector<std::uint32_t> edges(class_count_, none);
+    std::vector<std::vector<std::uint32_t>> ends_in(1);
+    for (const auto& pattern : patterns) {
+      const std::string_view bytes(pattern);
+      std::uint32_t state = root;
+      for (const char c : bytes) {
+        const std::size_t edge = std::size_t{state} * class_count_ + byte_class_[static_cast<unsigned char>(c)];
+        if (edges[edge] == none) {
+          if ((ends_in.size() + 1) * class_count_ > row_mask) return false;
+          edges[edge] = static_cast<std::uint32_t>(ends_in.size());
+          ends_in.emplace_back();
+          edges.resize(ends_in.size() * class_count_, none);
+        }
+        state = edges[edge];
+      }
+      ends_in[state].push_back(static_cast<std::uint32_t>(pattern_lengths_.size()));
+      pattern_lengths_.push_back(bytes.size());
+    }
+    const std::size_t state_count = ends_in.size();
+    own_begin_.assign(state_count + 1, 0);
+    for (std::size_t state = 0; state < state_count; ++state) {
+      own_begin_[state + 1] = own_begin_[state] + static_cast<std::uint32_t>(ends_in[state].size());
+      own_patterns_.insert(own_patterns_.end(), ends_in[state].begin(), ends_in[state].end());
+    }
+    complete_with_failures(edges, state_count);
+    encode(edges, state_count);
+    return true;
+  }
+
+  template <typename Patterns>
+  void assign_byte_classes(const Patterns& patterns) {
+    // Class 0 holds every byte that no pattern uses.
+    std::array<bool, 256> used{};
+    for (const auto& pattern : patterns) {
+      for (const char c : std::string_view(pattern)) used[fold(static_cast<unsigned char>(c))] = true;
+    }
+    std::uint32_t next_class = 1;
+    byte_class_.fill(0);
+    for (std::size_t byte = 0; byte < 256; ++byte) {
+      if (used[byte]) byte_class_[byte] = static_cast<std::uint8_t>(next_class++);
+    }
+    for (unsigned char upper = 'A'; upper <= 'Z'; ++upper) byte_class_[upper] = byte_class_[fold(upper)];
+    class_count_ = next_class;
+  }
+
+  // Turns the trie into the DFA, breadth first: a state's failure state is
+  // shallower, so its row is complete by the time the state's row borrows
+  // from it. Output links skip suffix states that end no pattern.
+  void complete_with_failures(std::vector<std::uint32_t>& edges, std::size_t state_count) {
+    std::vector<std::uint32_t> failure(state_count, root);
+    output_link_.assign(state_count, none);
+    std::vector<std::uint32_t> queue;
+    queue.reserve(state_count);
+    for (std::size_t c = 0; c < class_count_; ++c) {
+      if (edges[c] == none) {
+        edges[c] = root;
+      } else {
+        queue.push_back(edges[c]);
+      }
+    }
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+      const std::uint32_t state = queue[head];
+      const std::uint32_t fail = failure[state];
+      output_link_[state] = has_own(fail) ? fail : output_link_[fail];
+      for (std::size_t c = 0; c < class_count_; ++c) {
+        std::uint32_t& next = edges[std::size_t{state} * class_count_ + c];
+        const std::uint32_t via_failure = edges[std::size_t{fail} * class_count_ + c];
+        if (next == none) {
+          next = via_failure;
+        } else {
+          failure[next] = via_failure;
+          queue.push_back(next);
+        }
+      }
+    }
+  }
+
+  void encode(const std::vector<std::uint32_t>& edges, std::size_t state_count) {
+    std::vector<std::uint32_t> entry_of(state_count);
+    for (std::size_t state = 0; state < state_count; ++state) {
+      const bool output = has_own(static_cast<std::uint32_t>(state)) || output_link_[state] != none;
+      entry_of[state] = static_cast<std::uint32_t>(state * class_count_) | (output ? output_flag : 0);
+    }
+    transitions_.resize(edges.size());
+    for (std::size_t i = 0; i < edges.size(); ++i) transitions_[i] = entry_of[edges[i]];
+    start_entry_ = entry_of[root];
+  }
+
+  std::array<std::uint8_t, 256> byte_class_{};
+  std::uint32_t class_count_ = 0;
+  std::vector<std::uint32_t> transitions_;
+  std::uint32_t start_entry_ = 0;
+  // Patterns ending in a state: own_patterns_[own_begin_[s] .. own_begin_[s + 1]).
+  std::vector<std::uint32_t> own_begin_;
+  std::vector<std::uint32_t> own_patterns_;
+  std::vector<std::uint32_t> output_link_;
+  std::vector<std::size_t> pattern_lengths_;
+};
+
+}  // namespace plotglass::craft::aho_corasick

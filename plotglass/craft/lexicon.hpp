@@ -1,0 +1,56 @@
+#pragma once
+// Whether a text holds any word or phrase of a fixed list, as a whole word or
+// at the start of a word: one automaton pass over the text, whatever the
+// list's length.
+#include <cstddef>
+#include <initializer_list>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "plotglass/craft/aho_corasick.hpp"
+
+namespace plotglass::craft::lexicon {
+
+// A matched occurrence: its text (a view into the searched text, in the
+// text's own case) and its byte range.
+struct WordMatch {
+  std::string_view text;
+  std::size_t start;
+  std::size_t end;
+  friend bool operator==(const WordMatch&, const WordMatch&) = default;
+};
+
+// Matches the patterns ignoring ASCII case (other bytes exactly), reporting
+// every occurrence, overlapping ones included. Immutable once built.
+class WordMatcher {
+ public:
+  // A list the automaton cannot hold stops the process.
+  explicit WordMatcher(std::span<const std::string_view> patterns);
+  explicit WordMatcher(std::span<const std::string> patterns);
+  WordMatcher(std::initializer_list<std::string_view> patterns)
+      : WordMatcher(std::span<const std::string_view>(patterns.begin(), patterns.size())) {}
+
+  // Some occurrence stands as a whole word.
+  bool is_match(std::string_view text) const;
+  // Some occurrence begins at a word start (it may end inside a word).
+  bool is_prefix_match(std::string_view text) const;
+  // The first whole-word occurrence in overlapping order (by end offset, then
+  // longest first).
+  std::optional<WordMatch> find_first(std::string_view text) const;
+
+  // Every occurrence with its pattern index, for callers with their own tests.
+  const aho_corasick::AhoCorasick& automaton() const { return automaton_; }
+
+ private:
+  aho_corasick::AhoCorasick automaton_;
+};
+
+// Word characters here: Alphabetic, a number (Nd, Nl, No) or '_'.
+// True at position 0 or after a character that is no word character.
+bool is_word_start(std::string_view text, std::size_t position);
+// True when `start` is a word start and no word character begins at `end`.
+bool is_whole_word(std::string_view text, std::size_t start, std::size_t end);
+
+}  // namespace plotglass::craft::lexicon

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "plotglass/craft/lexicon.hpp"
+
+namespace {
+
+using plotglass::craft::lexicon::is_whole_word;
+using plotglass::craft::lexicon::is_word_start;
+using plotglass::craft::lexicon::WordMatch;
+using plotglass::craft::lexicon::WordMatcher;
+
+struct QueryCase {
+  const char* text;
+  bool whole;
+  bool prefix;
+};
+
+TEST(WordMatcher, WholeWordAndPrefixQueries) {
+  const WordMatcher matcher{"felt", "look"};
+  const QueryCase cases[] = {
+      {"She Felt it", true, true},
+      {"heartfelt", false, false},
+      {"felted", false, true},
+      {"Looking", false, true},
+      {"outlook", false, false},
+      {"felt_2", false, true},
+      {"felt2", false, true},
+      {"felt.", true, true},
+      {"(felt)", true, true},
+      {"felt", true, true},
+      {"\u00E9felt", false, false},  // a non-ASCII letter blocks it
+      {"\u00B2felt", false, false},  // so does any number
+      {"\u0301felt", true, true},    // a lone combining mark is no word character here
+      {"", false, false},
+  };
+  for (const QueryCase& c : cases) {
+    EXPECT_EQ(matcher.is_match(c.text), c.whole) << c.text;
+    EXPECT_EQ(matcher.is_prefix_match(c.text), c.prefix) << c.text;
+  }
+}
+
+TEST(WordMatcher, NonAsciiPatternsMatchOnlyExactly) {
+  const WordMatcher matcher{"caf\u00E9"};
+  EXPECT_TRUE(matcher.is_match("un CAF\u00E9"));
+  EXPECT_FALSE(matcher.is_match("un CAF\u00C9"));
+}
+
+TEST(WordMatcher, FindFirstVisitsByEndThenLongest) {
+  const WordMatcher matcher{"saw", "i saw"};
+  const std::string text = "Then I saw it";
+  EXPECT_EQ(matcher.find_first(text), (WordMatch{"I saw", 5, 10}));
+  EXPECT_EQ(WordMatcher({"it", "then"}).find_first(text), (WordMatch{"Then", 0, 4}));
+  // Occurrences inside longer words are no answer.
+  EXPECT_EQ(WordMatcher({"saw"}).find_first("seesaws and jigsaw"), std::nullopt);
+}
+
+TEST(WordMatcher, BuildsFromOwnedStrings) {
+  const std::vector<std::string> words{"angry", "sad"};
+  EXPECT_TRUE(WordMatcher(words).is_match("so SAD."));
+}
+
+TEST(WordPositions, WordStartAndWholeWord) {
+  const std::string text = "a \"b_c9 d";
+  EXPECT_TRUE(is_word_start(text, 0));
+  EXPECT_TRUE(is_word_start(text, 2));   // after a space
+  EXPECT_TRUE(is_word_start(text, 3));   // after a quote mark
+  EXPECT_FALSE(is_word_start(text, 1));  // after a letter
+  EXPECT_FALSE(is_word_start(text, 5));  // after '_'
+  EXPECT_FALSE(is_word_start(text, 7));  // after a digit
+  EXPECT_TRUE(is_whole_word(text, 3, 7));
+  EXPECT_FALSE(is_whole_word(text, 3, 4));
+  EXPECT_TRUE(is_whole_word(text, 8, 9));  // an end at the text's end tests only the start
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+#include "plotglass/substrate/regex.hpp"
+
+#define PCRE2_CODE_UNIT_WIDTH 8
+#include <pcre2.h>
+
+#include "common/unicode/utf8.hpp"
+#include "plotglass/substrate/fatal.hpp"
+#include "plotglass/substrate/regex_syntax.hpp"
+
+namespace plotglass::substrate::regex {
+namespace {
+
+std::string error_message(int code) {
+  PCRE2_UCHAR buffer[256];
+  const int length = pcre2_get_error_message(code, buffer, sizeof buffer);
+  if (length < 0) return "PCRE2 error " + std::to_string(code);
+  return std::string(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(length));
+}
+
+struct CodeDeleter {
+  void operator()(const pcre2_code* code) const { pcre2_code_free(const_cast<pcre2_code*>(code)); }
+};
+
+struct CompileContext {
+  CompileContext() : context(pcre2_compile_context_create(nullptr)) {
+    if (context == nullptr) throw std::bad_alloc();
+    pcre2_set_newline(context, PCRE2_NEWLINE_LF);
+  }
+  ~CompileContext() { pcre2_compile_context_free(context); }
+  CompileContext(const CompileContext&) = delete;
+  CompileContext& operator=(const CompileContext&) = delete;
+  pcre2_compile_context* context;
+};
+
+}  // namespace
+
+Regex Regex::compile(std::string_view pattern) {
+  const std::string rewritten = with_unicode_classes(pattern);
+  CompileContext context;
+  int error = 0;
+  PCRE2_SIZE offset = 0;
+  pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(rewritten.data()), rewritten.size(),
+                                   PCRE2_UTF | PCRE2_UCP | PCRE2_DOLLAR_ENDONLY, &error, &offset,
+                                   context.context);
+  if (code == nullptr) throw CompileError("invalid pattern: " + error_message(error));
+  // Without JIT support the interpreter serves, with the same results.
+  pcre2_jit_compile(code, PCRE2_JIT_COMPLETE);
+  return Regex(std::shared_ptr<const pcre2_code>(code, CodeDeleter{}));
+}
+
+std::size_t Regex::capture_count() const {
+  uint32_t count = 0;
+  pcre2_pattern_info(code_.get(), PCRE2_INFO_CAPTURECOUNT, &count);
+  return count;
+}
+
+bool Regex::is_match(std::string_view text) const { return find(text).has_value(); }
+
+std::optional<Span> Regex::find(std::string_view text) const {
+  Matches matches(*this, text);
+  if (!matches.next()) return std::nullopt;
+  return matches.captures().span();
+}
+
+std::vector<Span> Regex::find_all(std::string_view text) const {
+  std::vector<Span> spans;
+  for (Matches matches(*this, text); matches.next();) spans.push_back(matches.captures().span());
+  return spans;
+}
+
+std::vector<std::string_view> Regex::split(std::string_view text) const {
+  std::vector<std::string_view> pieces;
+  std::size_t piece_start = 0;
+  for (Matches matches(*this, text); matches.next();) {
+    const Span span = matches.captures().span();
+    pieces.push_back(text.substr(piece_start, span.start - piece_start));
+    piece_start = span.end;
+  }
+  pieces.push_back(text.substr(piece_start));
+  return pieces;
+}
+
+std::optional<Span> Captures::group(std::size_t index) const {
+  if (index >= set_count_) return std::nullopt;
+  const std::size_t start = ovector_[2 * index];
+  const std::size_t end = ovector_[2 * index + 1];
+  if (start == PCRE2_UNSET || end == PCRE2_UNSET || start > end) return std::nullopt;
+  return Span{start, end};
+}
+
+std::string_view Captures::str(std::size_t index) const {
+  const auto span = group(index);
+  if (!span) return {};
+  return text_.substr(span->start, span->end - span->start);
+}
+
+Matches::Matches(const Regex& regex, std::string_view text)
+    : code_(regex.code_.get()), text_(text), data_(pcre2_match_data_create_from_pattern(code_, nullptr)) {
+  if (data_ == nullptr) throw std::bad_alloc();
+  captures_.text_ = text;
+  captures_.ovector_ = pcre2_get_ovector_pointer(data_);
+  captures_.group_count_ = pcre2_get_ovector_count(data_);
+}
+
+Matches::~Matches() { pcre2_match_data_free(data_); }
+
+bool Matches::next() {
+  while (!done_) {
+    // The first search checks the whole text's UTF-8; later ones need not.
+    const uint32_t options = checked_utf_ ? PCRE2_NO_UTF_CHECK : 0;
+    const int result = pcre2_match(code_, reinterpret_cast<PCRE2_SPTR>(text_.data()), text_.size(), position_,
+                                   options, data_, nullptr);
+    checked_utf_ = true;
+    if (result == PCRE2_ERROR_NOMATCH) break;
+    if (result < 0) throw MatchError("pattern search failed: " + error_message(result));
+    captures_.set_count_ = result == 0 ? captures_.group_count_ : static_cast<std::size_t>(result);
+    const std::size_t start = captures_.ovector_[0];
+    const std::size_t end = captures_.ovector_[1];
+    const bool empty = start == end;
+    if (!empty) position_ = end;
+    else if (end >= text_.size()) done_ = true;
+    else position_ = end + common::utf8::decode(text_, end).length;
+    if (empty && last_end_ == start) continue;
+    last_end_ = end;
+    return true;
+  }
+  done_ = true;
+  return false;
+}
+
+std::string escape(std::string_view literal) {
+  static constexpr char hex[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(literal.size() * 2);
+  for (const char c : literal) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool alphanumeric = (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') ||
+                              (byte >= 'A' && byte <= 'Z');
+    if (alphanumeric || byte >= 0x80) {
+      out.push_back(c);  // UTF-8 sequences stand for themselves
+    } else if (byte < 0x20 || byte == 0x7F) {
+      out += "\\x{";
+      out.push_back(hex[byte >> 4]);
+      out.push_back(hex[byte & 0xF]);
+      out.push_back('}');
+    } else {
+      // A backslash before any other ASCII character makes it literal, spaces
+      // and '#' included (they stay literal in verbose mode too).
+      out.push_back('\\');
+      out.push_back(c);
+    }
+  }
+  return out;
+}
+
+Regex compile_fixed(std::string_view pattern, std::string_view failure_message) {
+  try {
+    return Regex::compile(pattern);
+  } catch (const CompileError&) {
+    fatal::stop(failure_message);
+  }
+}
+
+}  // namespace plotglass::substrate::regex

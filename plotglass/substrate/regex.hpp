@@ -1,0 +1,122 @@
+#pragma once
+// The one owner of PCRE2 in the add-on: compiled patterns and matching over
+// UTF-8 text.
+//
+// Patterns are written with Unicode classes in mind: `\w` is a letter
+// (Alphabetic), a mark, a decimal digit, connector punctuation or a join
+// control; `\d` a decimal digit; `\s` White_Space; `\b` and `\B` the boundary
+// of that `\w`. PCRE2's own classes differ in small ways (its `\w` misses
+// combining marks and takes "²"; its `\s` takes U+180E), so these escapes are
+// rewritten as explicit property classes when a pattern is compiled. `$`
+// outside multi-line mode is the end of the text only.
+//
+// A compiled pattern is immutable and may be shared by any number of threads;
+// every search allocates its own match data. A search that PCRE2 cannot finish
+// (match limit, JIT stack, invalid UTF-8) throws `MatchError`: it never reads
+// as "no match".
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct pcre2_real_code_8;
+struct pcre2_real_match_data_8;
+
+namespace plotglass::substrate::regex {
+
+// Byte offsets of a match or a group in the searched text.
+struct Span {
+  std::size_t start;
+  std::size_t end;
+  friend bool operator==(const Span&, const Span&) = default;
+};
+
+class CompileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class MatchError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The groups of one match; valid until the search that produced it advances.
+class Captures {
+ public:
+  // Number of groups, group 0 (the whole match) included.
+  std::size_t size() const { return group_count_; }
+  // The group's span, or nothing when the group took no part in the match.
+  std::optional<Span> group(std::size_t index) const;
+  bool took_part(std::size_t index) const { return group(index).has_value(); }
+  // The group's text; empty when it took no part.
+  std::string_view str(std::size_t index) const;
+  Span span() const { return *group(0); }
+
+ private:
+  friend class Matches;
+  std::string_view text_;
+  const std::size_t* ovector_ = nullptr;
+  std::size_t group_count_ = 0;
+  std::size_t set_count_ = 0;  // groups up to the highest one that was set
+};
+
+class Regex {
+ public:
+  // Throws CompileError with PCRE2's message.
+  static Regex compile(std::string_view pattern);
+
+  bool is_match(std::string_view text) const;
+  // The leftmost match.
+  std::optional<Span> find(std::string_view text) const;
+  // Successive non-overlapping matches, left to right.
+  std::vector<Span> find_all(std::string_view text) const;
+  // The pieces between successive matches, including a first and a last piece
+  // that may be empty.
+  std::vector<std::string_view> split(std::string_view text) const;
+  // Capture groups, group 0 not included.
+  std::size_t capture_count() const;
+
+ private:
+  friend class Matches;
+  explicit Regex(std::shared_ptr<const pcre2_real_code_8> code) : code_(std::move(code)) {}
+  std::shared_ptr<const pcre2_real_code_8> code_;
+};
+
+// Iterates the successive non-overlapping matches of a pattern in a text:
+//   for (regex::Matches m(pattern, text); m.next();) use(m.captures());
+// After an empty match the search goes on one character later, and an empty
+// match right where the previous match ended is skipped.
+class Matches {
+ public:
+  Matches(const Regex& regex, std::string_view text);
+  ~Matches();
+  Matches(const Matches&) = delete;
+  Matches& operator=(const Matches&) = delete;
+
+  // Finds the next match; false once there is none.
+  bool next();
+  const Captures& captures() const { return captures_; }
+
+ private:
+  const pcre2_real_code_8* code_;
+  std::string_view text_;
+  pcre2_real_match_data_8* data_;
+  std::size_t position_ = 0;
+  std::optional<std::size_t> last_end_;
+  bool checked_utf_ = false;
+  bool done_ = false;
+  Captures captures_;
+};
+
+// The literal text as a pattern that matches exactly it.
+std::string escape(std::string_view literal);
+
+// Compiles one of the add-on's fixed patterns; a failure stops the process
+// with `failure_message`.
+Regex compile_fixed(std::string_view pattern, std::string_view failure_message);
+
+}  // namespace plotglass::substrate::regex

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "plotglass/substrate/regex.hpp"
+
+namespace {
+
+using plotglass::substrate::regex::CompileError;
+using plotglass::substrate::regex::Matches;
+using plotglass::substrate::regex::MatchError;
+using plotglass::substrate::regex::Regex;
+using plotglass::substrate::regex::Span;
+namespace regex = plotglass::substrate::regex;
+
+struct ClassCase {
+  const char* pattern;
+  const char* text;
+  bool matches;
+};
+
+TEST(Regex, ClassEscapesAreUnicodeClasses) {
+  const ClassCase cases[] = {
+      {R"(^\w+$)", "cafe\u0301", true},         // a combining mark is a word character
+      {R"(\w)", "\u00B2", false},               // a superscript two is not
+      {R"(^\w+$)", "snake_case\u200D42", true},  // connector punctuation, join control, digits
+      {R"(\bcafe\b)", "cafe\u0301", false},      // no boundary before the mark
+      {"\\bcaf\u00E9\\b", "un caf\u00E9.", true},
+      {R"(^[^\w']+$)", "\u0301", false},         // inside a class too
+      {R"(^[\w']+$)", "rock'n'roll", true},
+      {R"(\s)", "\u180E", false},                // not White_Space
+      {R"(^\s+$)", "\u00A0\u2003\t", true},
+      {R"(\S)", "\u00A0", false},
+      {R"(^\d+$)", "\u0661\u0662", true},        // Arabic-Indic digits are decimal digits
+      {R"(\d)", "\u00B2", false},
+      {R"(^[\d.]+$)", "3.50", true},
+      {R"(\Bb)", "ab", true},
+      {R"(\Bb)", "a b", false},
+      {R"(\W)", "\u0301", false},
+      {"(?i)\\b\u00E9cole\\b", "\u00C9COLE", true},
+      {R"(\Q\w\E)", "\\w", true},                // quoted text stays literal
+      {"(?x) a # [unbalanced \\w\n \\w", "ab", true},  // a comment cannot unbalance the rewrite
+      {R"((?x:a b) \w)", "ab x", true},           // verbose mode ends with its group
+      {R"((?x:a b) \w)", "abx", false},
+      {R"((?x:a)#[\w])", "a#\u0301", true},     // '#' is no comment outside verbose mode
+      {"a$", "a\n", false},                      // `$` is the end of the text only
+  };
+  for (const ClassCase& c : cases) {
+    EXPECT_EQ(Regex::compile(c.pattern).is_match(c.text), c.matches) << c.pattern << " on " << c.text;
+  }
+}
+
+TEST(Regex, FindAllSkipsEmptyMatchesAtThePreviousEnd) {
+  EXPECT_EQ(Regex::compile("a*").find_all("baaab"), (std::vector<Span>{{0, 0}, {1, 4}, {5, 5}}));
+  // An empty match steps over a whole character, never into one.
+  EXPECT_EQ(Regex::compile("x*").find_all("\u00E9"), (std::vector<Span>{{0, 0}, {2, 2}}));
+}
+
+TEST(Regex, CapturesTellWhichGroupsTookPart) {
+  const Regex pattern = Regex::compile("(a)|(b)(c)?");
+  std::vector<std::string> seen;
+  for (Matches matches(pattern, "ab"); matches.next();) {
+    const auto& captures = matches.captures();
+    ASSERT_EQ(captures.size(), 4u);
+    std::string parts;
+    for (std::size_t group = 1; group <= 3; ++group) parts += captures.took_part(group) ? '1' : '0';
+    parts += captures.str(0);
+    seen.push_back(parts);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"100a", "010b"}));
+  EXPECT_EQ(pattern.capture_count(), 3u);
+}
+
+TEST(Regex, SplitKeepsEmptyPieces) {
+  EXPECT_EQ(Regex::compile(",").split(",a,,b,"), (std::vector<std::string_view>{"", "a", "", "b", ""}));
+  EXPECT_EQ(Regex::compile(",").split(""), (std::vector<std::string_view>{""}));
+}
+
+TEST(Regex, EscapedTextMatchesLiterally) {
+  for (const std::string literal : {"a+b", "(c)*[d]{2}", "x|y^$.?\\", "a b#c", "tab\there"}) {
+    const std::string anchored = std::string("^").append(regex::escape(literal)).append("$");
+    const Regex plain = Regex::compile(anchored);
+    const Regex verbose = Regex::compile("(?x)" + anchored);
+    EXPECT_TRUE(plain.is_match(literal)) << literal;
+    EXPECT_TRUE(verbose.is_match(literal)) << literal;
+  }
+  EXPECT_FALSE(Regex::compile(regex::escape("a+b")).is_match("aab"));
+}
+
+TEST(Regex, FailuresAreErrorsNotMisses) {
+  EXPECT_THROW(Regex::compile("(unclosed"), CompileError);
+  EXPECT_THROW(Regex::compile(R"([\W])"), CompileError);
+  EXPECT_THROW(Regex::compile("a").is_match("\xC3("), MatchError);  // invalid UTF-8
+  const Regex exhausting = Regex::compile(R"((*LIMIT_MATCH=100)(\w+\s?)*$)");
+  EXPECT_THROW(exhausting.is_match(std::string(30, 'a') + "!"), MatchError);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "plotglass/substrate/text.hpp"
+#include "plotglass/substrate/utils.hpp"
+
+namespace {
+
+namespace text = plotglass::substrate::text;
+namespace utils = plotglass::substrate::utils;
+using Words = std::vector<std::string>;
+
+TEST(TokenizeWords, LowercaseWordsWithInnerApostrophes) {
+  const std::pair<const char*, Words> cases[] = {
+      {"Don't stop!", {"don't", "stop"}},
+      {"'Tis the rock'n'roll age", {"tis", "the", "rock'n'roll", "age"}},
+      {"don\u2019t", {"don", "t"}},  // a curly apostrophe separates
+      {"snake_case 42", {"snake_case", "42"}},
+      {"'' -- ' \u2014 '", {}},
+      {"\u00C9COLE", {"\u00E9cole"}},
+      {"cafe\u0301 \u00B2", {"cafe\u0301"}},
+      {"\u03A3\u0391\u03A3", {"\u03C3\u03B1\u03C2"}},  // final sigma
+      {"", {}},
+  };
+  for (const auto& [input, expected] : cases) EXPECT_EQ(text::tokenize_words(input), expected) << input;
+}
+
+TEST(CountSentences, CountsTerminatorRunsOutsideAbbreviationsAndNumbers) {
+  const std::pair<const char*, std::size_t> cases[] = {
+      {" \n\u00A0", 0},
+      {"Hello", 1},
+      {"Wait... What?!", 2},
+      {"Mr. Smith arrived.", 1},
+      {"It cost 3.50 today.", 1},
+      {"See e.g. this", 1},
+      {"He woke\u2026 then slept.", 2},
+      {"One. Two! Three? Four", 3},
+      {"mr. Smith arrived.", 2},  // abbreviations keep their case
+  };
+  for (const auto& [input, expected] : cases) EXPECT_EQ(text::count_sentences(input), expected) << input;
+}
+
+TEST(CountSyllables, RulesAndOverrides) {
+  const std::pair<const char*, std::size_t> cases[] = {
+      {"", 0},           {"123", 0},          {"The", 1},     {"cat", 1},          {"yellow", 2},
+      {"create", 1},     {"table", 2},        {"make", 1},    {"responsibility", 5}, {"Mr.", 1},
+      {" Candle\n", 2},  {"bake", 1},         {"social", 2},  {"gorgeous", 3},     {"ambitious", 3},
+      {"cautious", 2},   {"asia", 3},         {"it's", 1},    {"\u212Aat", 1},     // Kelvin sign lowers to k
+  };
+  for (const auto& [input, expected] : cases) EXPECT_EQ(text::count_syllables(input), expected) << input;
+}
+
+TEST(WordTables, HoldTheirWords) {
+  const auto& stop = text::stopwords();
+  EXPECT_EQ(stop.size(), 214u);
+  for (const char* word : {"a", "got", "yourselves", "aren't", "went"}) EXPECT_TRUE(stop.contains(word)) << word;
+  const auto& overrides = text::common_overrides();
+  EXPECT_EQ(overrides.size(), 431u);
+  EXPECT_EQ(overrides.at("responsibility"), 5u);
+  EXPECT_EQ(overrides.at("comfortable"), 3u);
+  EXPECT_EQ(overrides.at("situation"), 4u);
+}
+
+TEST(ContentTokens, DropsShortWordsAndStopWords) {
+  const std::pair<const char*, Words> cases[] = {
+      {"The cat and the big dog", {"cat", "big", "dog"}},
+      {"I've it's", {}},
+      {"ox ax Lantern", {"lantern"}},
+  };
+  for (const auto& [input, expected] : cases) EXPECT_EQ(text::content_tokens(input), expected) << input;
+}
+
+TEST(WordBoundaryRegex, WholeWordIgnoringCaseAndLiteral) {
+  const auto felt = text::word_boundary_regex("felt");
+  EXPECT_TRUE(felt.is_match("She Felt it"));
+  EXPECT_TRUE(felt.is_match("FELT."));
+  EXPECT_FALSE(felt.is_match("felted"));
+  EXPECT_FALSE(felt.is_match("heartfelt"));
+  const auto plus = text::word_boundary_regex("a+b");
+  EXPECT_TRUE(plus.is_match("x a+b y"));
+  EXPECT_FALSE(plus.is_match("aab"));
+  // A name beyond the engine's limits is a failure of the call, not of the process.
+  EXPECT_THROW(text::word_boundary_regex(std::string(200000, 'a')), plotglass::substrate::regex::CompileError);
+}
+
+TEST(SplitSentences, BothFormsGiveTheSameTexts) {
+  const char* input = "  Mr. Smith left.\tThen \"Run!\" she said... Wait?  ";
+  const std::vector<std::string_view> views = text::split_sentences(input);
+  const std::vector<std::string> owned = utils::split_sentences(input);
+  ASSERT_EQ(views.size(), owned.size());
+  for (std::size_t i = 0; i < views.size(); ++i) EXPECT_EQ(views[i], owned[i]);
+  EXPECT_EQ(owned, (Words{"Mr. Smith left.", "Then \"Run!\" she said...", "Wait?"}));
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include "plotglass/substrate/text.hpp"
+
+#include "common/unicode/unicode.hpp"
+#include "embedded/stopword_list.hpp"
+#include "plotglass/substrate/utils.hpp"
+#include "plotglass/substrate/word_list.hpp"
+
+namespace plotglass::substrate::text {
+namespace {
+
+std::string_view trim_apostrophes(std::string_view piece) {
+  const std::size_t start = piece.find_first_not_of('\'');
+  if (start == std::string_view::npos) return {};
+  return piece.substr(start, piece.find_last_not_of('\'') + 1 - start);
+}
+
+}  // namespace
+
+const regex::Regex& word_split_regex() {
+  static const regex::Regex pattern = regex::compile_fixed(R"([^\w']+)", "invalid word split regex");
+  return pattern;
+}
+
+const regex::Regex& word_tokenize_re() {
+  static const regex::Regex pattern = regex::compile_fixed("[a-z]+", "word tokenize regex");
+  return pattern;
+}
+
+const regex::Regex& sentence_regex() {
+  static const regex::Regex pattern = regex::compile_fixed(
+      R"((?x)(?:(?:Mr|Mrs|Ms|Dr|Prof|Sr|Jr|St|Inc|Ltd|Corp|vs|etc|Vol|Gen|Sgt|Capt|Col|Maj|Rev|Ave|Blvd)\.))"
+      R"(|(?:(?:e\.g|i\.e|a\.m|p\.m|U\.S|U\.K)\.)|(?:\d+\.\d+)|([.!?\x{2026}][.!?\x{2026}]*))",
+      "invalid sentence regex");
+  return pattern;
+}
+
+const std::unordered_set<std::string_view>& stopwords() {
+  static const std::unordered_set<std::string_view> words = [] {
+    const auto list = word_list::lines(embedded::stopword_list());
+    return std::unordered_set<std::string_view>(list.begin(), list.end());
+  }();
+  return words;
+}
+
+std::vector<std::string> tokenize_words(std::string_view text) {
+  std::vector<std::string> tokens;
+  std::size_t piece_start = 0;
+  const auto take = [&](std::string_view piece) {
+    const std::string_view word = trim_apostrophes(piece);
+    if (!word.empty()) tokens.push_back(common::unicode::to_lower(word));
+  };
+  for (regex::Matches matches(word_split_regex(), text); matches.next();) {
+    const regex::Span separator = matches.captures().span();
+    take(text.substr(piece_start, separator.start - piece_start));
+    piece_start = separator.end;
+  }
+  take(text.substr(piece_start));
+  return tokens;
+}
+
+std::size_t count_sentences(std::string_view text) {
+  const std::string_view trimmed = common::unicode::trim_white_space(text);
+  if (trimmed.empty()) return 0;
+  std::size_t count = 0;
+  for (regex::Matches matches(sentence_regex(), trimmed); matches.next();) {
+    if (matches.captures().took_part(1)) ++count;
+  }
+  return count == 0 ? 1 : count;
+}
+
+std::vector<std::string_view> split_sentences(std::string_view text) {
+  std::vector<std::string_view> sentences;
+  for (const utils::SentenceSpan& span : utils::sentence_spans(text)) {
+    sentences.push_back(text.substr(span.start, span.end - span.start));
+  }
+  return sentences;
+}
+
+std::vector<std::string> content_tokens(std::string_view text) {
+  std::vector<std::string> tokens = tokenize_words(text);
+  const auto& stop = stopwords();
+  std::erase_if(tokens, [&](const std::string& token) { return token.size() <= 2 || stop.contains(token); });
+  return tokens;
+}
+
+regex::Regex word_boundary_regex(std::string_view word) {
+  try {
+    return regex::Regex::compile("(?i)\\b" + regex::escape(word) + "\\b");
+  } catch (const regex::CompileError& error) {
+    // Only a word beyond the engine's size limit gets here: a bad input, not a
+    // broken program.
+    throw regex::CompileError(std::string("invalid word-boundary regex: ") + error.what());
+  }
+}
+
+}  // namespace plotglass::substrate::text
