@@ -3,10 +3,8 @@
 // the lexicon are built beforehand.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 #include <variant>
 
 #include "quillmark/core/analysis/arc.hpp"
@@ -15,6 +13,7 @@
 #include "quillmark/core/analysis/repetition.hpp"
 #include "quillmark/core/analysis/rhythm.hpp"
 #include "quillmark/core/analysis/starters.hpp"
+#include "quillmark/core/bench/novel_document.hpp"
 #include "quillmark/core/lexicon/lexicon.hpp"
 #include "quillmark/core/parse/document.hpp"
 
@@ -22,19 +21,12 @@ namespace {
 
 using namespace quillmark::core;
 
-std::string novel() {
-  std::ifstream in(PROJECT_SOURCE_DIR "/corpus/novels/PrideAndPrejudice.txt", std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
 // The novel repeated `copies` times, parsed as Markdown once per copy count.
 const parse::Document* document(std::int64_t copies) {
   static std::map<std::int64_t, std::unique_ptr<parse::Document>> documents;
   auto& slot = documents[copies];
   if (!slot) {
-    const std::string text = novel();
+    const std::string& text = bench::novel_text();
     if (text.empty()) return nullptr;
     std::string repeated;
     for (std::int64_t i = 0; i < copies; ++i) repeated += text + "\n\n";
