@@ -9,6 +9,13 @@ namespace {
 
 constexpr std::uint32_t none = std::numeric_limits<std::uint32_t>::max();
 
+// What the extension of a window reads about a token, kept side by side so
+// that one cache line serves both.
+struct TokenFacts {
+  std::uint32_t word;
+  std::uint32_t sentence_end;
+};
+
 // Windows with the group each belongs to, before the groups that are too
 // small are dropped.
 struct Grouped {
@@ -56,8 +63,8 @@ WindowLevel single_words(std::span<const std::uint32_t> word_ids, std::size_t wo
 // the word's last group remembered in per-word arrays instead of a hash map.
 // Only windows whose second half recurs too (`is_start` marks the starts of
 // `shorter`) and that stay inside their sentence are tried.
-WindowLevel longer_windows(const WindowLevel& shorter, std::span<const std::uint32_t> word_ids,
-                           std::span<const std::uint32_t> sentence_ends, const std::vector<bool>& is_start,
+WindowLevel longer_windows(const WindowLevel& shorter, const std::vector<TokenFacts>& tokens,
+                           const std::vector<bool>& is_start,
                            std::size_t min_count, std::vector<std::uint32_t>& split_of_word,
                            std::vector<std::uint32_t>& group_of_word) {
   const std::size_t length = shorter.length;
@@ -65,8 +72,8 @@ WindowLevel longer_windows(const WindowLevel& shorter, std::span<const std::uint
   for (std::size_t g = 0; g < shorter.group_count(); ++g) {
     const auto split = static_cast<std::uint32_t>(g);
     for (const std::uint32_t start : shorter.group(g)) {
-      if (start + length >= sentence_ends[start] || !is_start[start + 1]) continue;
-      const std::uint32_t next_word = word_ids[start + length];
+      if (start + length >= tokens[start].sentence_end || !is_start[start + 1]) continue;
+      const std::uint32_t next_word = tokens[start + length].word;
       if (split_of_word[next_word] != split) {
         split_of_word[next_word] = split;
         group_of_word[next_word] = static_cast<std::uint32_t>(grouped.sizes.size());
@@ -99,6 +106,8 @@ std::vector<WindowLevel> recurring_windows(std::span<const std::uint32_t> word_i
   std::vector<std::uint32_t> split_of_word(word_count, none);
   std::vector<std::uint32_t> group_of_word(word_count, none);
   std::vector<bool> is_start(word_ids.size(), false);
+  std::vector<TokenFacts> tokens(word_ids.size());
+  for (std::size_t i = 0; i < word_ids.size(); ++i) tokens[i] = {word_ids[i], sentence_ends[i]};
 
   WindowLevel level = single_words(word_ids, word_count, min_count);
   while (level.group_count() > 0) {
@@ -109,7 +118,7 @@ std::vector<WindowLevel> recurring_windows(std::span<const std::uint32_t> word_i
     }
     mark_starts(level, is_start, true);
     WindowLevel longer =
-        longer_windows(level, word_ids, sentence_ends, is_start, min_count, split_of_word, group_of_word);
+        longer_windows(level, tokens, is_start, min_count, split_of_word, group_of_word);
     mark_starts(level, is_start, false);
     std::fill(split_of_word.begin(), split_of_word.end(), none);
     if (length >= min_length) levels.push_back(std::move(level));
