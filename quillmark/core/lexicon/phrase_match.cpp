@@ -17,34 +17,23 @@ bool matches_at(const Phrase& phrase, std::span<const text::Token> tokens) {
                     [](const std::string& word, const text::Token& token) { return word == token.word; });
 }
 
-// The list's first words in an open-addressing table built for one call: a
-// power-of-two table probed linearly, so that looking up a token costs one
-// short hash and usually one slot, without the division of the general map.
+// The list's first words, gathered for one call into a table that is
+// quicker to probe than the list's own map.
 class FirstWordIndex {
  public:
   explicit FirstWordIndex(const PhraseList& list) {
-    std::size_t capacity = 16;
-    while (capacity < 2 * list.by_first_word.size()) capacity *= 2;
-    slots_.resize(capacity);
-    mask_ = capacity - 1;
-    for (const auto& [word, phrases] : list.by_first_word) {
-      const std::size_t hash = StringHash{}(word);
-      std::size_t slot = hash & mask_;
-      while (slots_[slot].phrases != nullptr) slot = (slot + 1) & mask_;
-      slots_[slot] = {hash, word, &phrases};
+    phrases_.reserve(list.by_first_word.size());
+    list.by_first_word.for_each([&](std::string_view word, const std::vector<Phrase>& phrases) {
+      phrases_.try_emplace(word, &phrases);
       if (!word.empty()) lengths_[first_byte(word)] |= length_bit(word);
-    }
+    });
   }
 
   // The phrases that begin with `word`, or nullptr.
   const std::vector<Phrase>* find(std::string_view word) const {
     if (!may_start(word)) return nullptr;
-    const std::size_t hash = StringHash{}(word);
-    for (std::size_t slot = hash & mask_;; slot = (slot + 1) & mask_) {
-      const Slot& held = slots_[slot];
-      if (held.phrases == nullptr) return nullptr;
-      if (held.hash == hash && held.word == word) return held.phrases;
-    }
+    const auto* found = phrases_.find(word);
+    return found == nullptr ? nullptr : *found;
   }
 
  private:
@@ -58,13 +47,7 @@ class FirstWordIndex {
     return std::uint64_t{1} << std::min<std::size_t>(word.size(), 63);
   }
 
-  struct Slot {
-    std::size_t hash = 0;
-    std::string_view word;
-    const std::vector<Phrase>* phrases = nullptr;
-  };
-  std::vector<Slot> slots_;  // at most half full, so every probe ends
-  std::size_t mask_ = 0;
+  FlatStringMap<const std::vector<Phrase>*> phrases_;
   // Per first byte, bit n set when some first word has n bytes (n capped at 63).
   std::array<std::uint64_t, 256> lengths_{};
 };

@@ -1,22 +1,15 @@
 #pragma once
-// Hash containers keyed by owned strings that can be queried with a
-// std::string_view, so lookups of token words never copy them. Their hash is
-// built for short words: a word of up to 16 bytes costs two loads and one
-// multiplication, where the standard string hash runs a byte loop.
+// The hash of the word tables, built for short words: a word of up to 16
+// bytes costs two loads and one multiplication, where the standard string hash
+// runs a byte loop.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <functional>
-#include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace quillmark::core::lexicon {
 
 struct StringHash {
-  using is_transparent = void;
-
   std::size_t operator()(std::string_view text) const noexcept {
     const char* bytes = text.data();
     const std::size_t size = text.size();
@@ -61,10 +54,5 @@ struct StringHash {
     return static_cast<std::uint64_t>(product) ^ static_cast<std::uint64_t>(product >> 64);
   }
 };
-
-using StringSet = std::unordered_set<std::string, StringHash, std::equal_to<>>;
-
-template <class Value>
-using StringMap = std::unordered_map<std::string, Value, StringHash, std::equal_to<>>;
 
 }  // namespace quillmark::core::lexicon
