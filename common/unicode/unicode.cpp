@@ -45,22 +45,6 @@ bool is_lowercase(char32_t cp) {
   return u_hasBinaryProperty(static_cast<UChar32>(cp), UCHAR_LOWERCASE);
 }
 
-std::string_view trim_white_space(std::string_view text) {
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const utf8::Decoded decoded = utf8::decode(text, start);
-    if (!is_white_space(decoded.code_point)) break;
-    start += decoded.length;
-  }
-  std::size_t end = text.size();
-  while (end > start) {
-    const utf8::Decoded decoded = utf8::decode_before(text, end);
-    if (!is_white_space(decoded.code_point)) break;
-    end -= decoded.length;
-  }
-  return text.substr(start, end - start);
-}
-
 bool is_grapheme_extend(char32_t cp) {
   if (cp < 0x80) return false;
   return u_hasBinaryProperty(static_cast<UChar32>(cp), UCHAR_GRAPHEME_EXTEND);

@@ -26,9 +26,6 @@ bool is_grapheme_extend(char32_t cp);
 // and for every separator except U+0020: what a message must escape.
 bool is_printable(char32_t cp);
 
-// The text without leading and trailing White_Space characters.
-std::string_view trim_white_space(std::string_view text);
-
 // The general category as ICU numbers it (UCharCategory).
 std::int8_t general_category(char32_t cp);
 

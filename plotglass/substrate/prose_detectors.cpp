@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "common/unicode/unicode.hpp"
+#include "common/unicode/white_space.hpp"
 #include "common/unicode/utf8.hpp"
 #include "embedded/echo_stopword_list.hpp"
 #include "embedded/telling_word_list.hpp"

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <string>
 
-#include "common/unicode/unicode.hpp"
+#include "common/unicode/white_space.hpp"
 #include "embedded/syllable_override_list.hpp"
 #include "plotglass/substrate/text.hpp"
 #include "plotglass/substrate/word_list.hpp"

@@ -1,6 +1,6 @@
 #include "plotglass/substrate/text.hpp"
 
-#include "common/unicode/unicode.hpp"
+#include "common/unicode/white_space.hpp"
 #include "common/unicode/utf8.hpp"
 #include "embedded/stopword_list.hpp"
 #include "plotglass/substrate/utils.hpp"

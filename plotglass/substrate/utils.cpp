@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "common/unicode/unicode.hpp"
+#include "common/unicode/white_space.hpp"
 #include "common/unicode/utf8.hpp"
 
 namespace plotglass::substrate::utils {

@@ -6,7 +6,7 @@
 
 #include "common/unicode/utf8.hpp"
 #include "quillmark/core/parse/document.hpp"
-#include "quillmark/core/parse/white_space.hpp"
+#include "common/unicode/white_space.hpp"
 
 namespace quillmark::core::location {
 namespace {
@@ -33,7 +33,7 @@ std::size_t after_characters(std::string_view text, std::size_t count) {
 }
 
 std::string excerpt_of(std::string_view masked) {
-  std::string joined = parse::collapse_white_space(masked);
+  std::string joined = common::unicode::collapse_white_space(masked);
   const std::size_t characters = common::utf8::char_count(joined);
   if (characters <= excerpt_limit) return joined;
   const std::size_t head_end = after_characters(joined, excerpt_side);

@@ -2,6 +2,7 @@
 
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
+#include "common/unicode/white_space.hpp"
 
 namespace {
 

@@ -1,24 +1,12 @@
 #pragma once
-// The benchmark fixture of the style core: a whole novel (about 690 KB) as a
-// built Markdown document, read once.
-#include <fstream>
-#include <sstream>
-#include <string>
+// The benchmark fixture of the style core: the novel as a built Markdown
+// document, built once.
 #include <variant>
 
+#include "quillmark/core/bench/novel_text.hpp"
 #include "quillmark/core/parse/document.hpp"
 
 namespace quillmark::core::bench {
-
-inline const std::string& novel_text() {
-  static const std::string text = [] {
-    std::ifstream in(PROJECT_SOURCE_DIR "/corpus/novels/PrideAndPrejudice.txt", std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-  }();
-  return text;
-}
 
 inline const parse::Document& novel_document() {
   static const parse::Document document =

@@ -6,9 +6,9 @@
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "quillmark/core/lexicon/lexicon.hpp"
-#include "quillmark/core/lexicon/list_lines.hpp"
+#include "quillmark/core/text/list_lines.hpp"
 #include "quillmark/core/text/tokenize.hpp"
-#include "quillmark/core/text/white_space.hpp"
+#include "common/unicode/white_space.hpp"
 
 namespace quillmark::core::lexicon {
 namespace {
@@ -78,24 +78,24 @@ std::optional<double> FrequencyBaseline::lookup(std::string_view word) const {
 
 WordSet word_set_from_text(std::string_view text) {
   WordSet set;
-  for_each_list_line(text, [&](std::string_view line) { set.words.insert(text::normalize_word(line)); });
+  text::for_each_list_line(text, [&](std::string_view line) { set.words.insert(text::normalize_word(line)); });
   return set;
 }
 
 PhraseList phrase_list_from_text(std::string_view text) {
   PhraseList list;
-  for_each_list_line(text, [&](std::string_view line) { add_phrase_text(list, line); });
+  text::for_each_list_line(text, [&](std::string_view line) { add_phrase_text(list, line); });
   return list;
 }
 
 Nominalization nominalizations_from_text(std::string_view text) {
   Nominalization nominalization;
-  for_each_list_line(text, [&](std::string_view line) {
+  text::for_each_list_line(text, [&](std::string_view line) {
     const std::size_t tab = line.find('\t');
     if (tab == std::string_view::npos) return;
     std::string phrase = text::normalize_word(line.substr(0, tab));
     add_normalized_phrase(nominalization.phrases, phrase);
-    std::string verb(text::trim_white_space(line.substr(tab + 1)));
+    std::string verb(common::unicode::trim_white_space(line.substr(tab + 1)));
     nominalization.verbs.insert_or_assign(phrase, std::move(verb));
   });
   return nominalization;
@@ -104,7 +104,7 @@ Nominalization nominalizations_from_text(std::string_view text) {
 FrequencyBaseline frequency_baseline_from_text(std::string_view text) {
   FrequencyBaseline baseline;
   baseline.per_million.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-  for_each_list_line(text, [&](std::string_view line) {
+  text::for_each_list_line(text, [&](std::string_view line) {
     const std::size_t tab = line.find('\t');
     if (tab == std::string_view::npos) return;
     const std::optional<double> value = read_decimal(line.substr(tab + 1));

@@ -7,8 +7,7 @@
 #include "common/unicode/utf8.hpp"
 #include "quillmark/core/parse/masking.hpp"
 #include "quillmark/core/parse/parse.hpp"
-#include "quillmark/core/parse/white_space.hpp"
-#include "quillmark/core/text/white_space.hpp"
+#include "common/unicode/white_space.hpp"
 
 namespace quillmark::core::parse {
 namespace {
@@ -28,8 +27,8 @@ std::vector<ScreenLine> screen_lines(std::string_view text) {
   LineCursor cursor(text);
   Line line;
   while (cursor.next(line)) {
-    const std::size_t t_start = skip_white_space(text, line.start, line.content_end);
-    lines.push_back({line, t_start, trim_white_space_end(text, t_start, line.content_end)});
+    const std::size_t t_start = common::unicode::skip_white_space(text, line.start, line.content_end);
+    lines.push_back({line, t_start, common::unicode::trim_white_space_end(text, t_start, line.content_end)});
   }
   return lines;
 }
@@ -76,10 +75,10 @@ bool is_transition(std::string_view t) {
 }
 
 bool is_character_cue(std::string_view t) {
-  if (t.starts_with('@')) return !text::trim_white_space(t.substr(1)).empty();
+  if (t.starts_with('@')) return !common::unicode::trim_white_space(t.substr(1)).empty();
   std::string_view name = t.substr(0, std::min(t.find('('), t.size()));
   while (name.ends_with('^')) name.remove_suffix(1);
-  name = text::trim_white_space(name);
+  name = common::unicode::trim_white_space(name);
   if (name.empty() || name.ends_with(':')) return false;
   bool alphabetic = false;
   for (const auto [offset, cp, length] : common::utf8::chars(name)) {
@@ -134,11 +133,11 @@ class FountainScanner {
     if (t.starts_with('#')) {
       const std::size_t hashes = std::min(t.find_first_not_of('#'), t.size());
       const auto level = static_cast<std::uint8_t>(std::min<std::size_t>(hashes, 6));
-      add_section(text::trim_white_space(t.substr(hashes)), level, line);
+      add_section(common::unicode::trim_white_space(t.substr(hashes)), level, line);
       return blank_line(line);
     }
     if (after_blank && is_scene_heading(t)) {
-      add_section(text::trim_white_space(t.substr(std::min(t.find_first_not_of('.'), t.size()))), 2, line);
+      add_section(common::unicode::trim_white_space(t.substr(std::min(t.find_first_not_of('.'), t.size()))), 2, line);
       return blank_line(line);
     }
     if (is_transition(t)) return blank_line(line);

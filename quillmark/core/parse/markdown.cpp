@@ -3,8 +3,7 @@
 #include <optional>
 
 #include "quillmark/core/parse/masking.hpp"
-#include "quillmark/core/parse/white_space.hpp"
-#include "quillmark/core/text/white_space.hpp"
+#include "common/unicode/white_space.hpp"
 
 namespace quillmark::core::parse {
 namespace {
@@ -19,7 +18,7 @@ std::size_t run_length(std::string_view text, std::size_t pos, std::size_t to, c
 
 // The content of a line, trailing White_Space removed, equals `marker`.
 bool line_is(std::string_view text, const Line& line, std::string_view marker) {
-  const std::size_t end = trim_white_space_end(text, line.start, line.content_end);
+  const std::size_t end = common::unicode::trim_white_space_end(text, line.start, line.content_end);
   return text.substr(line.start, end - line.start) == marker;
 }
 
@@ -71,7 +70,7 @@ class MarkdownScanner {
 
   void scan(const Line& line) {
     if (in_comment_) return comment_line(line);
-    const std::size_t t = skip_white_space(text_, line.start, line.content_end);
+    const std::size_t t = common::unicode::skip_white_space(text_, line.start, line.content_end);
     if (in_fence_) return fence_line(line, t);
     if (t == line.content_end) {
       pending_.reset();
@@ -96,7 +95,7 @@ class MarkdownScanner {
     blank_line(line);
     pending_.reset();
     const std::size_t run = run_length(text_, t, line.content_end, fence_char_);
-    if (run >= fence_len_ && skip_white_space(text_, t + run, line.content_end) == line.content_end) in_fence_ = false;
+    if (run >= fence_len_ && common::unicode::skip_white_space(text_, t + run, line.content_end) == line.content_end) in_fence_ = false;
   }
 
   bool fence_opening(const Line& line, std::size_t t) {
@@ -117,9 +116,9 @@ class MarkdownScanner {
     if (level < 1 || level > 6) return false;
     const int after = t + level < line.content_end ? static_cast<unsigned char>(text_[t + level]) : -1;
     if (after != ' ' && after != '\t' && after != -1) return false;
-    auto title = text::trim_white_space(text_, t + level, line.content_end);
+    auto title = common::unicode::trim_white_space(text_, t + level, line.content_end);
     while (title.end > title.start && text_[title.end - 1] == '#') --title.end;
-    title = text::trim_white_space(text_, title.start, title.end);
+    title = common::unicode::trim_white_space(text_, title.start, title.end);
     add_heading(text_.substr(title.start, title.end - title.start), static_cast<std::uint8_t>(level), t,
                 line.content_end);
     blank_line(line);
@@ -128,7 +127,7 @@ class MarkdownScanner {
   }
 
   bool setext_underline(const Line& line, std::size_t t) {
-    const std::size_t u_end = trim_white_space_end(text_, t, line.content_end);
+    const std::size_t u_end = common::unicode::trim_white_space_end(text_, t, line.content_end);
     const std::size_t length = u_end - t;
     std::uint8_t level;
     if (run_length(text_, t, u_end, '=') == length)
@@ -138,7 +137,7 @@ class MarkdownScanner {
     else
       return false;
     if (pending_) {
-      const auto title = text::trim_white_space(text_, pending_->start, pending_->content_end);
+      const auto title = common::unicode::trim_white_space(text_, pending_->start, pending_->content_end);
       add_heading(text_.substr(title.start, title.end - title.start), level, pending_->start, pending_->content_end);
       blank(out_.masked, pending_->start, pending_->content_end);
     }
@@ -201,7 +200,7 @@ class MarkdownScanner {
         p += marker;
         out_.breaks.push_back(p);
       } else if (text_[p] == '>') {
-        const std::size_t after = skip_white_space(text_, p + 1, end);
+        const std::size_t after = common::unicode::skip_white_space(text_, p + 1, end);
         blank(out_.masked, p, after);
         p = after;
       } else {

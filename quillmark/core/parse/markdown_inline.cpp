@@ -3,7 +3,7 @@
 
 #include "quillmark/core/parse/markdown.hpp"
 #include "quillmark/core/parse/masking.hpp"
-#include "quillmark/core/parse/white_space.hpp"
+#include "common/unicode/white_space.hpp"
 
 namespace quillmark::core::parse {
 namespace {
@@ -171,7 +171,7 @@ class InlineScanner {
     if (byte_at(text_, pos + 1) != 't') return npos;
     const std::string_view rest = text_.substr(pos, to_ - pos);
     if (!rest.starts_with("http://") && !rest.starts_with("https://")) return npos;
-    return blanked(pos, find_white_space(text_, pos, to_));
+    return blanked(pos, common::unicode::find_white_space(text_, pos, to_));
   }
 
   std::string_view text_;
@@ -194,7 +194,7 @@ Section heading_title(std::string_view raw, std::uint8_t level, std::size_t star
   std::string masked(raw);
   mask_markdown_inline(raw, masked, 0, raw.size());
   check_masked_utf8(masked);
-  return Section{collapse_white_space(masked), start, end, level};
+  return Section{common::unicode::collapse_white_space(masked), start, end, level};
 }
 
 }  // namespace quillmark::core::parse

@@ -1,6 +1,6 @@
 #include "quillmark/core/parse/document.hpp"
 #include "quillmark/core/parse/masking.hpp"
-#include "quillmark/core/parse/white_space.hpp"
+#include "common/unicode/white_space.hpp"
 
 namespace quillmark::core::parse {
 
@@ -16,12 +16,12 @@ std::vector<Paragraph> split_paragraphs(std::string_view masked, const std::vect
   LineCursor lines(masked);
   Line line;
   while (lines.next(line)) {
-    const std::size_t content_start = skip_white_space(masked, line.start, line.end);
+    const std::size_t content_start = common::unicode::skip_white_space(masked, line.start, line.end);
     if (content_start == line.end) {
       close();
       continue;
     }
-    const std::size_t content_end = trim_white_space_end(masked, content_start, line.end);
+    const std::size_t content_end = common::unicode::trim_white_space_end(masked, content_start, line.end);
     while (next_break < breaks.size() && breaks[next_break] < line.start) ++next_break;
     const bool breaks_here = next_break < breaks.size() && breaks[next_break] <= content_start;
     if (breaks_here) close();

@@ -6,15 +6,10 @@
 
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
+#include "common/unicode/white_space.hpp"
 #include "quillmark/core/parse/document.hpp"
 
 namespace quillmark::core::stats {
-namespace {
-
-bool is_ascii_white_space(unsigned char byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r'); }
-
-}  // namespace
-
 DocumentCounts document_counts(const parse::Document& document) {
   DocumentCounts counts;
   const std::string_view masked = document.masked;
@@ -23,7 +18,7 @@ DocumentCounts document_counts(const parse::Document& document) {
       const auto byte = static_cast<unsigned char>(masked[pos]);
       bool space;
       if (byte < 0x80) {
-        space = is_ascii_white_space(byte);
+        space = common::unicode::is_ascii_white_space(byte);
         ++pos;
       } else {
         const common::utf8::Decoded c = common::utf8::decode(masked, pos);

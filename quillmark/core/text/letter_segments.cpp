@@ -64,7 +64,7 @@ bool is_restart(std::string_view text, const RoleTable& role, std::size_t pos, s
 }
 
 // The one-pass route over an all-ASCII range.
-void ascii_letter_segments(std::string_view text, std::size_t pos, std::size_t end, std::vector<Range>& out) {
+void ascii_letter_segments(std::string_view text, std::size_t pos, std::size_t end, std::vector<common::ByteRange>& out) {
   const RoleTable& role = roles();
   const auto role_at = [&](std::size_t at) { return role[static_cast<unsigned char>(text[at])]; };
   while (pos < end) {
@@ -105,7 +105,7 @@ bool has_letter(std::string_view segment) {
   return false;
 }
 
-void general_letter_segments(std::string_view text, std::size_t start, std::size_t end, std::vector<Range>& out) {
+void general_letter_segments(std::string_view text, std::size_t start, std::size_t end, std::vector<common::ByteRange>& out) {
   WordBoundaries boundaries(text, start, end);
   for (std::size_t from = start, to; boundaries.next(to); from = to)
     if (has_letter(text.substr(from, to - from))) out.push_back({from, to});
@@ -113,7 +113,7 @@ void general_letter_segments(std::string_view text, std::size_t start, std::size
 
 }  // namespace
 
-void letter_segments(std::string_view text, std::size_t start, std::size_t end, std::vector<Range>& out) {
+void letter_segments(std::string_view text, std::size_t start, std::size_t end, std::vector<common::ByteRange>& out) {
   const RoleTable& role = roles();
   std::size_t pos = start;
   while (pos < end) {

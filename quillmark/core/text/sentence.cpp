@@ -5,7 +5,7 @@
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "quillmark/core/text/tokenize.hpp"
-#include "quillmark/core/text/white_space.hpp"
+#include "common/unicode/white_space.hpp"
 #include "quillmark/core/text/word_lists.hpp"
 
 namespace quillmark::core::text {
@@ -94,11 +94,11 @@ class ParagraphText {
 };
 
 // Trims every raw sentence, gives it its tokens and drops those without any.
-std::vector<Sentence> sentence_records(std::string_view masked, const std::vector<Range>& raw_sentences) {
+std::vector<Sentence> sentence_records(std::string_view masked, const std::vector<common::ByteRange>& raw_sentences) {
   std::vector<Sentence> sentences;
   sentences.reserve(raw_sentences.size());
-  for (const Range& raw : raw_sentences) {
-    const Range trimmed = trim_white_space(masked, raw.start, raw.end);
+  for (const common::ByteRange& raw : raw_sentences) {
+    const common::ByteRange trimmed = common::unicode::trim_white_space(masked, raw.start, raw.end);
     std::vector<Token> tokens = word_tokens(masked, trimmed.start, trimmed.end);
     if (tokens.empty()) continue;
     sentences.push_back({trimmed.start, trimmed.end, std::move(tokens)});
@@ -110,7 +110,7 @@ std::vector<Sentence> sentence_records(std::string_view masked, const std::vecto
 
 std::vector<Sentence> paragraph_sentences(std::string_view masked, std::size_t start, std::size_t end) {
   const ParagraphText paragraph(masked, start, end);
-  std::vector<Range> raw_sentences;
+  std::vector<common::ByteRange> raw_sentences;
   std::size_t sentence_start = start;
   std::size_t pos = start;
   while (true) {

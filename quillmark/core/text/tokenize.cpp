@@ -21,13 +21,13 @@ bool is_single_hyphen(std::string_view text, std::size_t from, std::size_t to) {
 
 std::vector<Token> word_tokens(std::string_view masked, std::size_t start, std::size_t end) {
   // Scratch space reused by every call on this thread.
-  thread_local std::vector<Range> words;
+  thread_local std::vector<common::ByteRange> words;
   words.clear();
   letter_segments(masked, start, end, words);
 
   // Hyphen joining, in place: a chain of hyphenated words becomes one range.
   std::size_t kept = 0;
-  for (const Range& word : words) {
+  for (const common::ByteRange& word : words) {
     if (kept > 0 && is_single_hyphen(masked, words[kept - 1].end, word.start)) {
       words[kept - 1].end = word.end;
     } else {
@@ -38,7 +38,7 @@ std::vector<Token> word_tokens(std::string_view masked, std::size_t start, std::
   std::vector<Token> tokens;
   tokens.reserve(kept);
   for (std::size_t i = 0; i < kept; ++i) {
-    const Range& word = words[i];
+    const common::ByteRange& word = words[i];
     tokens.push_back({normalize_word(masked.substr(word.start, word.end - word.start)), word.start, word.end});
   }
   return tokens;

@@ -2,26 +2,15 @@
 // over one pathological Markdown line.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
 #include <variant>
 
+#include "quillmark/core/bench/novel_text.hpp"
 #include "quillmark/core/parse/document.hpp"
 
 namespace {
 
-const std::string& novel() {
-  static const std::string text = [] {
-    std::ifstream in(PROJECT_SOURCE_DIR "/corpus/novels/PrideAndPrejudice.txt", std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-  }();
-  return text;
-}
-
 void build_novel(benchmark::State& state, const char* format) {
-  const std::string& text = novel();
+  const std::string& text = quillmark::core::bench::novel_text();
   if (text.empty()) {
     state.SkipWithError("corpus/novels/PrideAndPrejudice.txt not found");
     return;

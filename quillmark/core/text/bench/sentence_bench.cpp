@@ -1,22 +1,14 @@
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "quillmark/core/bench/novel_text.hpp"
 #include "quillmark/core/text/sentence.hpp"
 
 namespace {
 
 using quillmark::core::text::paragraph_sentences;
-
-std::string read_novel() {
-  std::ifstream file(PROJECT_SOURCE_DIR "/corpus/novels/PrideAndPrejudice.txt", std::ios::binary);
-  std::ostringstream content;
-  content << file.rdbuf();
-  return content.str();
-}
 
 // Paragraph ranges at blank lines, as the document model cuts plain text.
 std::vector<std::pair<std::size_t, std::size_t>> paragraphs_of(const std::string& text) {
@@ -63,11 +55,11 @@ void run_paragraph_sentences(benchmark::State& state, const std::string& text) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 
-void BM_ParagraphSentencesNovel(benchmark::State& state) { run_paragraph_sentences(state, read_novel()); }
+void BM_ParagraphSentencesNovel(benchmark::State& state) { run_paragraph_sentences(state, quillmark::core::bench::novel_text()); }
 BENCHMARK(BM_ParagraphSentencesNovel)->Unit(benchmark::kMillisecond);
 
 void BM_ParagraphSentencesNovelCurlyQuotes(benchmark::State& state) {
-  run_paragraph_sentences(state, with_curly_quotes(read_novel()));
+  run_paragraph_sentences(state, with_curly_quotes(quillmark::core::bench::novel_text()));
 }
 BENCHMARK(BM_ParagraphSentencesNovelCurlyQuotes)->Unit(benchmark::kMillisecond);
 

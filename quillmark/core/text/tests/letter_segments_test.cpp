@@ -19,10 +19,10 @@ namespace {
 using Ranges = std::vector<std::pair<std::size_t, std::size_t>>;
 
 Ranges segments_of(std::string_view text) {
-  std::vector<Range> found;
+  std::vector<common::ByteRange> found;
   letter_segments(text, 0, text.size(), found);
   Ranges ranges;
-  for (const Range& range : found) ranges.emplace_back(range.start, range.end);
+  for (const common::ByteRange& range : found) ranges.emplace_back(range.start, range.end);
   return ranges;
 }
 

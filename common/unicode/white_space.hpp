@@ -1,9 +1,8 @@
 #pragma once
-// One-sided White_Space scans over byte ranges for the line scanners (both
-// ends at once: text/white_space.hpp), and White_Space collapsing. Characters
-// are decoded whole, so a continuation byte such as the 0x85 of "Å" or the
-// 0xA0 of "à" is never taken for U+0085 or U+00A0, and every offset returned
-// lies on a character boundary.
+// Scans over the White_Space property (Unicode's, not the C locale's) in byte
+// ranges of UTF-8 text. Characters are decoded whole, so a continuation byte
+// such as the 0x85 of "Å" or the 0xA0 of "à" is never taken for U+0085 or
+// U+00A0, and every offset returned lies on a character boundary.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -11,7 +10,15 @@
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 
-namespace quillmark::core::parse {
+namespace common {
+
+// A half-open byte range of a text.
+struct ByteRange {
+  std::size_t start = 0;
+  std::size_t end = 0;
+};
+
+namespace unicode {
 
 inline bool is_ascii_white_space(unsigned char byte) { return byte == ' ' || (byte >= 0x09 && byte <= 0x0D); }
 
@@ -24,8 +31,8 @@ inline std::size_t skip_white_space(std::string_view text, std::size_t pos, std:
       ++pos;
       continue;
     }
-    const auto decoded = common::utf8::decode(text, pos);
-    if (!common::unicode::is_white_space(decoded.code_point)) return pos;
+    const auto decoded = utf8::decode(text, pos);
+    if (!is_white_space(decoded.code_point)) return pos;
     pos += decoded.length;
   }
   return to;
@@ -41,8 +48,8 @@ inline std::size_t trim_white_space_end(std::string_view text, std::size_t from,
       --to;
       continue;
     }
-    const auto decoded = common::utf8::decode_before(text, to);
-    if (!common::unicode::is_white_space(decoded.code_point)) return to;
+    const auto decoded = utf8::decode_before(text, to);
+    if (!is_white_space(decoded.code_point)) return to;
     to -= decoded.length;
   }
   return from;
@@ -57,11 +64,23 @@ inline std::size_t find_white_space(std::string_view text, std::size_t pos, std:
       ++pos;
       continue;
     }
-    const auto decoded = common::utf8::decode(text, pos);
-    if (common::unicode::is_white_space(decoded.code_point)) return pos;
+    const auto decoded = utf8::decode(text, pos);
+    if (is_white_space(decoded.code_point)) return pos;
     pos += decoded.length;
   }
   return to;
+}
+
+// text[start, end) without the White_Space at both ends; an all-space range
+// becomes empty at `end`.
+inline ByteRange trim_white_space(std::string_view text, std::size_t start, std::size_t end) {
+  start = skip_white_space(text, start, end);
+  return {start, trim_white_space_end(text, start, end)};
+}
+
+inline std::string_view trim_white_space(std::string_view text) {
+  const ByteRange range = trim_white_space(text, 0, text.size());
+  return text.substr(range.start, range.end - range.start);
 }
 
 // The pieces of `text` between White_Space characters, empty ones dropped,
@@ -79,4 +98,5 @@ inline std::string collapse_white_space(std::string_view text) {
   return out;
 }
 
-}  // namespace quillmark::core::parse
+}  // namespace unicode
+}  // namespace common

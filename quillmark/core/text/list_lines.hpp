@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <string_view>
 
-#include "quillmark/core/text/white_space.hpp"
+#include "common/unicode/white_space.hpp"
 
-namespace quillmark::core::lexicon {
+namespace quillmark::core::text {
 
 // Calls `entry` with every line of `text` (lines end at line feeds), trimmed
 // of White_Space, that is neither blank nor a "#" comment.
@@ -13,10 +13,10 @@ template <class Entry>
 void for_each_list_line(std::string_view text, Entry&& entry) {
   while (!text.empty()) {
     const std::size_t line_feed = text.find('\n');
-    const std::string_view line = text::trim_white_space(text.substr(0, line_feed));
+    const std::string_view line = common::unicode::trim_white_space(text.substr(0, line_feed));
     text.remove_prefix(line_feed == std::string_view::npos ? text.size() : line_feed + 1);
     if (!line.empty() && line.front() != '#') entry(line);
   }
 }
 
-}  // namespace quillmark::core::lexicon
+}  // namespace quillmark::core::text
