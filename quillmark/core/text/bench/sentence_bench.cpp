@@ -1,0 +1,96 @@
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "quillmark/core/text/sentence.hpp"
+#include "quillmark/core/text/tokenize.hpp"
+
+namespace {
+
+using quillmark::core::text::paragraph_sentences;
+using quillmark::core::text::word_tokens;
+
+std::string read_novel() {
+  std::ifstream file(PROJECT_SOURCE_DIR "/corpus/novels/PrideAndPrejudice.txt", std::ios::binary);
+  std::ostringstream content;
+  content << file.rdbuf();
+  return content.str();
+}
+
+// Paragraph ranges at blank lines, as the document model cuts plain text.
+std::vector<std::pair<std::size_t, std::size_t>> paragraphs_of(const std::string& text) {
+  std::vector<std::pair<std::size_t, std::size_t>> paragraphs;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t blank = text.find("\n\n", pos);
+    if (blank == std::string::npos) blank = text.size();
+    if (blank > pos) paragraphs.emplace_back(pos, blank);
+    pos = blank + 2;
+  }
+  return paragraphs;
+}
+
+// The novel as a modern manuscript would type it: curly quotes and
+// apostrophes, so that few sentences are pure ASCII.
+std::string with_curly_quotes(const std::string& text) {
+  std::string out;
+  bool open = true;
+  for (char c : text) {
+    if (c == '"') {
+      out += open ? "\u201C" : "\u201D";
+      open = !open;
+    } else if (c == '\'') {
+      out += "\u2019";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+void run_paragraph_sentences(benchmark::State& state, const std::string& text) {
+  const auto paragraphs = paragraphs_of(text);
+  std::size_t tokens = 0;
+  for (auto _ : state) {
+    tokens = 0;
+    for (const auto& [start, end] : paragraphs)
+      for (const auto& sentence : paragraph_sentences(text, start, end)) tokens += sentence.tokens.size();
+    benchmark::DoNotOptimize(tokens);
+  }
+  state.counters["paragraphs"] = static_cast<double>(paragraphs.size());
+  state.counters["tokens"] = static_cast<double>(tokens);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+
+void BM_ParagraphSentencesNovel(benchmark::State& state) { run_paragraph_sentences(state, read_novel()); }
+BENCHMARK(BM_ParagraphSentencesNovel)->Unit(benchmark::kMillisecond);
+
+void BM_ParagraphSentencesNovelCurlyQuotes(benchmark::State& state) {
+  run_paragraph_sentences(state, with_curly_quotes(read_novel()));
+}
+BENCHMARK(BM_ParagraphSentencesNovelCurlyQuotes)->Unit(benchmark::kMillisecond);
+
+// Long runs that a careless segmenter rescans: extenders after a letter and a
+// mid-word mark, joiners between pictographs, regional indicators.
+void BM_WordTokensLongRuns(benchmark::State& state) {
+  const std::size_t count = static_cast<std::size_t>(state.range(0));
+  std::string extenders = "a.";
+  for (std::size_t i = 0; i < count; ++i) extenders += "\u0301";
+  std::string joiners;
+  for (std::size_t i = 0; i < count; ++i) joiners += "\U0001F469\u200D";
+  std::string regional;
+  for (std::size_t i = 0; i < count; ++i) regional += "\U0001F1E6";
+  std::string dots;
+  for (std::size_t i = 0; i < count; ++i) dots += "a.";
+  for (auto _ : state) {
+    for (const std::string* text : {&extenders, &joiners, &regional, &dots})
+      benchmark::DoNotOptimize(word_tokens(*text, 0, text->size()));
+  }
+  state.SetComplexityN(static_cast<int64_t>(count));
+}
+BENCHMARK(BM_WordTokensLongRuns)->RangeMultiplier(10)->Range(1000, 1000000)->Complexity()->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,148 @@
+#include "quillmark/core/text/letter_segments.hpp"
+
+#include <unicode/uchar.h>
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+#include "common/unicode/unicode.hpp"
+#include "common/unicode/utf8.hpp"
+#include "quillmark/core/text/word_break.hpp"
+
+namespace quillmark::core::text {
+namespace {
+
+// What each ASCII character can do inside a word, from its Word_Break value.
+// ASCII has no extenders, joiners, regional indicators, Hebrew or katakana,
+// so only the letter, number and mid-word rules can join its characters.
+enum Role : std::uint8_t {
+  separate = 0,              // never joins the characters around it
+  letter = 1 << 0,           // ALetter
+  number = 1 << 1,           // Numeric
+  connector = 1 << 2,        // ExtendNumLet
+  between_letters = 1 << 3,  // MidLetter, MidNumLet, Single_Quote
+  between_numbers = 1 << 4,  // MidNum, MidNumLet, Single_Quote
+  quote = 1 << 5,            // Double_Quote: joins only Hebrew letters
+};
+constexpr std::uint8_t word_part = letter | number | connector;
+
+using RoleTable = std::array<std::uint8_t, 128>;
+
+const RoleTable& roles() {
+  static const RoleTable table = [] {
+    RoleTable values{};
+    for (char32_t cp = 0; cp < 128; ++cp) {
+      switch (common::unicode::word_break(cp)) {
+        case U_WB_ALETTER: values[cp] = letter; break;
+        case U_WB_NUMERIC: values[cp] = number; break;
+        case U_WB_EXTENDNUMLET: values[cp] = connector; break;
+        case U_WB_MIDLETTER: values[cp] = between_letters; break;
+        case U_WB_MIDNUM: values[cp] = between_numbers; break;
+        case U_WB_MIDNUMLET:
+        case U_WB_SINGLE_QUOTE: values[cp] = between_letters | between_numbers; break;
+        case U_WB_DOUBLE_QUOTE: values[cp] = quote; break;
+        default: values[cp] = separate;
+      }
+    }
+    return values;
+  }();
+  return table;
+}
+
+bool is_ascii_byte(std::string_view text, std::size_t pos) { return static_cast<unsigned char>(text[pos]) < 0x80; }
+
+// A separate ASCII character followed by an ASCII character (or the end) has
+// a boundary on both sides, and nothing before it changes how the text after
+// it is cut: the walk may restart there.
+bool is_restart(std::string_view text, const RoleTable& role, std::size_t pos, std::size_t end) {
+  const auto byte = static_cast<unsigned char>(text[pos]);
+  return byte < 0x80 && role[byte] == separate && (pos + 1 == end || is_ascii_byte(text, pos + 1));
+}
+
+// The one-pass route over an all-ASCII range.
+void ascii_letter_segments(std::string_view text, std::size_t pos, std::size_t end, std::vector<Range>& out) {
+  const RoleTable& role = roles();
+  const auto role_at = [&](std::size_t at) { return role[static_cast<unsigned char>(text[at])]; };
+  while (pos < end) {
+    // Anything but a letter, digit or connector is a segment without letters.
+    if (!(role_at(pos) & word_part)) {
+      ++pos;
+      continue;
+    }
+    const std::size_t start = pos;
+    std::uint8_t last = role_at(pos++);
+    bool has_letter = last == letter;
+    while (pos < end) {
+      const std::uint8_t current = role_at(pos);
+      if (current & word_part) {
+        last = current;
+        has_letter |= current == letter;
+        ++pos;
+        continue;
+      }
+      // A mid-word mark joins only between two letters or two digits.
+      const std::uint8_t mid = last == letter ? between_letters : last == number ? between_numbers : 0;
+      if ((current & mid) && pos + 1 < end && role_at(pos + 1) == last) {
+        pos += 2;
+        continue;
+      }
+      break;
+    }
+    if (has_letter) out.push_back({start, pos});
+  }
+}
+
+bool has_letter(std::string_view segment) {
+  for (std::size_t pos = 0; pos < segment.size();) {
+    const common::utf8::Decoded c = common::utf8::decode(segment, pos);
+    if (common::unicode::is_alphabetic(c.code_point)) return true;
+    pos += c.length;
+  }
+  return false;
+}
+
+void general_letter_segments(std::string_view text, std::size_t start, std::size_t end, std::vector<Range>& out) {
+  WordBoundaries boundaries(text, start, end);
+  for (std::size_t from = start, to; boundaries.next(to); from = to)
+    if (has_letter(text.substr(from, to - from))) out.push_back({from, to});
+}
+
+}  // namespace
+
+bool is_ascii(std::string_view text) {
+  std::size_t pos = 0;
+  for (; pos + 8 <= text.size(); pos += 8) {
+    std::uint64_t block;
+    std::memcpy(&block, text.data() + pos, 8);
+    if (block & 0x8080808080808080ULL) return false;
+  }
+  for (; pos < text.size(); ++pos)
+    if (!is_ascii_byte(text, pos)) return false;
+  return true;
+}
+
+void letter_segments(std::string_view text, std::size_t start, std::size_t end, std::vector<Range>& out) {
+  const RoleTable& role = roles();
+  std::size_t pos = start;
+  while (pos < end) {
+    std::size_t non_ascii = pos;
+    while (non_ascii < end && is_ascii_byte(text, non_ascii)) ++non_ascii;
+    if (non_ascii == end) {
+      ascii_letter_segments(text, pos, end, out);
+      return;
+    }
+    // Only the stretch from the last restart before the non-ASCII character
+    // to the first restart after it needs the general walk.
+    std::size_t general_start = non_ascii;
+    while (general_start > pos && !is_restart(text, role, general_start - 1, end)) --general_start;
+    if (general_start > pos) --general_start;
+    ascii_letter_segments(text, pos, general_start, out);
+    std::size_t general_end = non_ascii;
+    while (general_end < end && !is_restart(text, role, general_end, end)) ++general_end;
+    general_letter_segments(text, general_start, general_end, out);
+    pos = general_end;
+  }
+}
+
+}  // namespace quillmark::core::text

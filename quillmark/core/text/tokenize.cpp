@@ -1,0 +1,88 @@
+#include "quillmark/core/text/tokenize.hpp"
+
+#include "common/unicode/unicode.hpp"
+#include "common/unicode/utf8.hpp"
+#include "quillmark/core/text/letter_segments.hpp"
+
+namespace quillmark::core::text {
+namespace {
+
+char lower_ascii(unsigned char byte) {
+  return static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
+}
+
+// Whether text[from, to) is exactly one hyphen: "-", U+2010 or U+2011.
+bool is_single_hyphen(std::string_view text, std::size_t from, std::size_t to) {
+  const std::string_view gap = text.substr(from, to - from);
+  return gap == "-" || gap == "\u2010" || gap == "\u2011";
+}
+
+}  // namespace
+
+std::vector<Token> word_tokens(std::string_view masked, std::size_t start, std::size_t end) {
+  // Scratch space reused by every call on this thread.
+  thread_local std::vector<Range> words;
+  words.clear();
+  letter_segments(masked, start, end, words);
+
+  // Hyphen joining, in place: a chain of hyphenated words becomes one range.
+  std::size_t kept = 0;
+  for (const Range& word : words) {
+    if (kept > 0 && is_single_hyphen(masked, words[kept - 1].end, word.start)) {
+      words[kept - 1].end = word.end;
+    } else {
+      words[kept++] = word;
+    }
+  }
+
+  std::vector<Token> tokens;
+  tokens.reserve(kept);
+  for (std::size_t i = 0; i < kept; ++i) {
+    const Range& word = words[i];
+    tokens.push_back({normalize_word(masked.substr(word.start, word.end - word.start)), word.start, word.end});
+  }
+  return tokens;
+}
+
+char32_t fold_char(char32_t cp) {
+  switch (cp) {
+    case U'\u2010':
+    case U'\u2011':
+      return U'-';
+    case U'\u2018':
+    case U'\u2019':
+    case U'\u02BC':
+      return U'\'';
+    default:
+      return cp;
+  }
+}
+
+std::string normalize_word(std::string_view word) {
+  // ASCII is lowered byte by byte; from the first other byte on, character by
+  // character.
+  std::string out(word.size(), '\0');
+  std::size_t pos = 0;
+  for (; pos < word.size(); ++pos) {
+    const auto byte = static_cast<unsigned char>(word[pos]);
+    if (byte >= 0x80) break;
+    out[pos] = lower_ascii(byte);
+  }
+  if (pos == out.size()) return out;
+  out.resize(pos);
+  std::string lowered;
+  while (pos < word.size()) {
+    const common::utf8::Decoded decoded = common::utf8::decode(word, pos);
+    pos += decoded.length;
+    if (decoded.code_point < 0x80) {
+      out.push_back(lower_ascii(static_cast<unsigned char>(decoded.code_point)));
+      continue;
+    }
+    lowered.clear();
+    common::unicode::append_lower(lowered, decoded.code_point);
+    for (const auto [offset, cp, length] : common::utf8::chars(lowered)) common::utf8::append(out, fold_char(cp));
+  }
+  return out;
+}
+
+}  // namespace quillmark::core::text
