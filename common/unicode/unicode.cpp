@@ -61,6 +61,18 @@ std::string_view trim_white_space(std::string_view text) {
   return text.substr(start, end - start);
 }
 
+bool is_grapheme_extend(char32_t cp) {
+  if (cp < 0x80) return false;
+  return u_hasBinaryProperty(static_cast<UChar32>(cp), UCHAR_GRAPHEME_EXTEND);
+}
+
+bool is_printable(char32_t cp) {
+  if (cp < 0x80) return cp >= 0x20 && cp < 0x7F;
+  constexpr std::uint32_t unprintable = U_GC_CC_MASK | U_GC_CF_MASK | U_GC_CS_MASK | U_GC_CO_MASK | U_GC_CN_MASK |
+                                        U_GC_ZL_MASK | U_GC_ZP_MASK | U_GC_ZS_MASK;
+  return (U_GET_GC_MASK(static_cast<UChar32>(cp)) & unprintable) == 0;
+}
+
 std::int8_t general_category(char32_t cp) { return u_charType(static_cast<UChar32>(cp)); }
 
 bool is_numeric(char32_t cp) {

@@ -16,6 +16,10 @@ bool is_numeric(char32_t cp);        // Nd, Nl or No
 bool is_decimal_digit(char32_t cp);  // Nd
 bool is_mark(char32_t cp);           // Mn, Mc or Me
 bool is_punctuation(char32_t cp);    // Pc, Pd, Ps, Pe, Pi, Pf or Po
+bool is_grapheme_extend(char32_t cp);  // Grapheme_Extend: combining marks and the like
+// False for control, format, surrogate, private-use and unassigned characters
+// and for every separator except U+0020: what a message must escape.
+bool is_printable(char32_t cp);
 inline bool is_alphanumeric(char32_t cp) { return is_alphabetic(cp) || is_numeric(cp); }
 
 // The text without leading and trailing White_Space characters.

@@ -106,6 +106,21 @@ inline std::size_t char_count(std::string_view text) {
   return count;
 }
 
+// Whether the whole text is well-formed UTF-8.
+inline bool is_valid(std::string_view text) {
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    if (static_cast<unsigned char>(text[pos]) < 0x80) {
+      ++pos;
+      continue;
+    }
+    const Decoded decoded = decode(text, pos);
+    if (decoded.code_point == replacement_character && decoded.length == 1) return false;
+    pos += decoded.length;
+  }
+  return true;
+}
+
 // Iterates (byte offset, code point) pairs: for (auto [pos, cp] : utf8::chars(text)).
 class Chars {
  public:

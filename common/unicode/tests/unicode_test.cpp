@@ -28,6 +28,12 @@ TEST(Utf8, StrayBytesReadAsOneReplacementCharacter) {
   }
 }
 
+TEST(Utf8, Validity) {
+  EXPECT_TRUE(utf8::is_valid(std::string("a\0\xEF\xBF\xBD\xF0\x9F\x98\x80", 9)));  // NUL and U+FFFD are fine
+  for (const std::string bad : {"a\x80", "\xC3", "x\xE2\x80", "\xC0\xAF", "\xED\xA0\x80"})
+    EXPECT_FALSE(utf8::is_valid(bad)) << bad;
+}
+
 TEST(Utf8, AppendRoundTrips) {
   for (char32_t cp : {U'a', U'\u00E9', U'\u2026', U'\U0001F600'}) {
     std::string out;
@@ -49,6 +55,12 @@ TEST(Unicode, Properties) {
   EXPECT_TRUE(unicode::is_uppercase(U'\u00C9'));
   EXPECT_TRUE(unicode::is_lowercase(U'\u00E9'));
   EXPECT_TRUE(unicode::is_punctuation(U'\u2019'));
+  EXPECT_TRUE(unicode::is_grapheme_extend(U'\u0301'));
+  EXPECT_FALSE(unicode::is_grapheme_extend(U'e'));
+  EXPECT_TRUE(unicode::is_printable(U' '));
+  EXPECT_TRUE(unicode::is_printable(U'\u00E9'));
+  for (char32_t cp : {U'\u0007', U'\u007F', U'\u00A0', U'\u200B', U'\u2028', U'\uE000', U'\U0010FFFF'})
+    EXPECT_FALSE(unicode::is_printable(cp)) << static_cast<std::uint32_t>(cp);
 }
 
 TEST(Unicode, TrimsWhiteSpaceAtBothEnds) {

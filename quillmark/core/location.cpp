@@ -1,0 +1,76 @@
+#include "quillmark/core/location.hpp"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+#include "common/unicode/utf8.hpp"
+#include "quillmark/core/parse/document.hpp"
+#include "quillmark/core/parse/white_space.hpp"
+
+namespace quillmark::core::location {
+namespace {
+
+constexpr std::size_t excerpt_limit = 80;  // characters kept whole
+constexpr std::size_t excerpt_side = 38;   // characters kept on each side of "..."
+
+std::uint32_t saturated(std::size_t value) {
+  return static_cast<std::uint32_t>(std::min<std::size_t>(value, std::numeric_limits<std::uint32_t>::max()));
+}
+
+std::size_t characters_between(std::string_view text, std::size_t from, std::size_t to) {
+  std::size_t count = 0;
+  for (std::size_t i = from; i < to; ++i)
+    if (!common::utf8::is_continuation(static_cast<unsigned char>(text[i]))) ++count;
+  return count;
+}
+
+// Byte offset after the first `count` characters of `text`.
+std::size_t after_characters(std::string_view text, std::size_t count) {
+  std::size_t pos = 0;
+  for (; count > 0 && pos < text.size(); --count) pos += common::utf8::decode(text, pos).length;
+  return pos;
+}
+
+std::string excerpt_of(std::string_view masked) {
+  std::string joined = parse::collapse_white_space(masked);
+  const std::size_t characters = common::utf8::char_count(joined);
+  if (characters <= excerpt_limit) return joined;
+  const std::size_t head_end = after_characters(joined, excerpt_side);
+  const std::size_t tail_start = after_characters(joined, characters - excerpt_side);
+  std::string excerpt;
+  excerpt.reserve(head_end + 3 + joined.size() - tail_start);
+  excerpt.append(joined, 0, head_end);
+  excerpt += "...";
+  excerpt.append(joined, tail_start);
+  return excerpt;
+}
+
+}  // namespace
+
+LineIndex build_line_index(std::string_view text) {
+  LineIndex index;
+  index.line_starts.push_back(0);
+  for (std::size_t pos = text.find('\n'); pos != std::string_view::npos; pos = text.find('\n', pos + 1))
+    index.line_starts.push_back(pos + 1);
+  return index;
+}
+
+LineColumn line_col(const LineIndex& index, std::string_view text, std::size_t offset) {
+  const auto after = std::upper_bound(index.line_starts.begin(), index.line_starts.end(), offset);
+  const auto line = static_cast<std::size_t>(after - index.line_starts.begin());
+  const std::size_t line_start = index.line_starts[line - 1];
+  return {line, 1 + characters_between(text, line_start, offset)};
+}
+
+Location location_of(const parse::Document& document, std::size_t start, std::size_t end) {
+  const std::string_view text = document.text;
+  if (start > end || end > text.size() || !common::utf8::is_char_boundary(text, start) ||
+      !common::utf8::is_char_boundary(text, end))
+    throw std::out_of_range("location of a span outside the text or inside a character");
+  const LineColumn position = line_col(document.line_index, text, start);
+  return Location{saturated(position.line), saturated(position.column), saturated(start), saturated(end - start),
+                  excerpt_of(std::string_view(document.masked).substr(start, end - start))};
+}
+
+}  // namespace quillmark::core::location

@@ -1,0 +1,150 @@
+#include <string>
+
+#include "quillmark/core/parse/markdown.hpp"
+#include "quillmark/core/parse/masking.hpp"
+#include "quillmark/core/parse/white_space.hpp"
+
+namespace quillmark::core::parse {
+namespace {
+
+constexpr auto npos = std::string_view::npos;
+
+bool is_ascii_letter(int byte) { return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z'); }
+bool is_ascii_alphanumeric(int byte) { return is_ascii_letter(byte) || (byte >= '0' && byte <= '9'); }
+bool is_ascii_punctuation(int byte) {
+  return (byte >= 0x21 && byte <= 0x2F) || (byte >= 0x3A && byte <= 0x40) || (byte >= 0x5B && byte <= 0x60) ||
+         (byte >= 0x7B && byte <= 0x7E);
+}
+
+// One pass over [from, to); every rule returns where the scan goes on, or
+// npos when it does not apply.
+class InlineScanner {
+ public:
+  InlineScanner(std::string_view text, std::string& masked, std::size_t from, std::size_t to)
+      : text_(text), masked_(masked), from_(from), to_(to) {}
+
+  void run() {
+    std::size_t pos = from_;
+    while (pos < to_) {
+      const std::size_t next = apply(pos);
+      pos = next == npos ? pos + 1 : next;
+    }
+  }
+
+ private:
+  std::size_t apply(std::size_t pos) {
+    switch (text_[pos]) {
+      case '!': return image(pos);
+      case '[': return bracket(pos);
+      case '<': return tag(pos);
+      case '`': return code_span(pos);
+      case '*': return blanked(pos, pos + 1);
+      case '_': return underscore(pos);
+      case '~': return byte_at(text_, pos + 1) == '~' ? blanked(pos, pos + 2) : npos;
+      case '\\': return escape(pos);
+      case 'h': return web_address(pos);
+      default: return npos;
+    }
+  }
+
+  std::size_t blanked(std::size_t from, std::size_t to) {
+    blank(masked_, from, to);
+    return to;
+  }
+
+  std::size_t find(std::string_view needle, std::size_t from) const { return find_in(text_, needle, from, to_); }
+
+  // ![alt](target), blanked whole.
+  std::size_t image(std::size_t pos) {
+    if (byte_at(text_, pos + 1) != '[') return npos;
+    const std::size_t middle = find("](", pos);
+    if (middle == npos) return npos;
+    const std::size_t close = find(")", middle + 2);
+    if (close == npos) return npos;
+    return blanked(pos, close + 1);
+  }
+
+  // [^note], [text][ref] and [text](target); a link keeps its text.
+  std::size_t bracket(std::size_t pos) {
+    if (byte_at(text_, pos + 1) == '^') {
+      const std::size_t close = find("]", pos);
+      if (close != npos) return blanked(pos, close + 1);
+    }
+    const std::size_t close = find("]", pos + 1);
+    if (close == npos) return npos;
+    const int after = byte_at(text_, close + 1);
+    if (after == '[') {
+      const std::size_t ref_close = find("]", close + 1);
+      if (ref_close == npos) return npos;
+      blank(masked_, pos, pos + 1);
+      return blanked(close, ref_close + 1);
+    }
+    if (after == '(') {
+      const std::size_t target_close = find(")", close);
+      if (target_close == npos) return npos;
+      blank(masked_, pos, pos + 1);
+      return blanked(close, target_close + 1);
+    }
+    return npos;
+  }
+
+  // <tag ...>, </tag> and <scheme:...> autolinks.
+  std::size_t tag(std::size_t pos) {
+    const int after = byte_at(text_, pos + 1);
+    if (!is_ascii_letter(after) && after != '/') return npos;
+    const std::size_t close = find(">", pos);
+    if (close == npos) return npos;
+    return blanked(pos, close + 1);
+  }
+
+  // A code span is blanked whole; an opening run without its closing run is
+  // blanked alone.
+  std::size_t code_span(std::size_t pos) {
+    std::size_t run_end = pos;
+    while (run_end < to_ && text_[run_end] == '`') ++run_end;
+    const std::string run(run_end - pos, '`');
+    const std::size_t close = find(run, run_end);
+    return close == npos ? blanked(pos, run_end) : blanked(pos, close + run.size());
+  }
+
+  // snake_case keeps its underscore; emphasis underscores go.
+  std::size_t underscore(std::size_t pos) {
+    const bool inside_word = pos > from_ && is_ascii_alphanumeric(static_cast<unsigned char>(text_[pos - 1])) &&
+                             is_ascii_alphanumeric(byte_at(text_, pos + 1));
+    return inside_word ? npos : blanked(pos, pos + 1);
+  }
+
+  // The backslash goes, the escaped character stays.
+  std::size_t escape(std::size_t pos) {
+    if (!is_ascii_punctuation(byte_at(text_, pos + 1))) return npos;
+    blank(masked_, pos, pos + 1);
+    return pos + 2;
+  }
+
+  // A bare web address runs to the next White_Space character.
+  std::size_t web_address(std::size_t pos) {
+    const std::string_view rest = text_.substr(pos, to_ - pos);
+    if (!rest.starts_with("http://") && !rest.starts_with("https://")) return npos;
+    return blanked(pos, find_white_space(text_, pos, to_));
+  }
+
+  std::string_view text_;
+  std::string& masked_;
+  std::size_t from_;
+  std::size_t to_;
+};
+
+}  // namespace
+
+void mask_markdown_inline(std::string_view text, std::string& masked, std::size_t from, std::size_t to) {
+  InlineScanner(text, masked, from, to).run();
+}
+
+Section heading_title(std::string_view raw, std::uint8_t level, std::size_t start, std::size_t end) {
+  std::string masked(raw);
+  mask_markdown_inline(raw, masked, 0, raw.size());
+  check_masked_utf8(masked);
+  return Section{collapse_white_space(masked), start, end, level};
+}
+
+}  // namespace quillmark::core::parse

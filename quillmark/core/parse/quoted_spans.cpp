@@ -1,0 +1,73 @@
+#include "quillmark/core/parse/document.hpp"
+
+namespace quillmark::core::parse {
+namespace {
+
+enum class Mark { None, Straight, Opening, Closing };
+
+// The quotation mark at `pos` and its byte length. The curly and angle marks
+// are matched on their UTF-8 bytes, which can only start at a character.
+Mark mark_at(std::string_view text, std::size_t pos, std::size_t end, std::size_t& length) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  switch (byte(pos)) {
+    case '"':
+      length = 1;
+      return Mark::Straight;
+    case 0xC2:  // « U+00AB, » U+00BB
+      if (pos + 1 < end && (byte(pos + 1) == 0xAB || byte(pos + 1) == 0xBB)) {
+        length = 2;
+        return byte(pos + 1) == 0xAB ? Mark::Opening : Mark::Closing;
+      }
+      return Mark::None;
+    case 0xE2:  // “ U+201C, ” U+201D
+      if (pos + 2 < end && byte(pos + 1) == 0x80 && (byte(pos + 2) == 0x9C || byte(pos + 2) == 0x9D)) {
+        length = 3;
+        return byte(pos + 2) == 0x9C ? Mark::Opening : Mark::Closing;
+      }
+      return Mark::None;
+    default:
+      return Mark::None;
+  }
+}
+
+}  // namespace
+
+std::vector<span::Span> find_quoted_spans(std::string_view masked, const std::vector<Paragraph>& paragraphs) {
+  std::vector<span::Span> spans;
+  for (const Paragraph& paragraph : paragraphs) {
+    bool open = false;
+    std::size_t from = 0;
+    const auto close_at = [&](std::size_t mark) {
+      if (from < mark) spans.push_back({from, mark});
+      open = false;
+    };
+    std::size_t pos = paragraph.start;
+    while (pos < paragraph.end) {
+      std::size_t length = 1;
+      switch (mark_at(masked, pos, paragraph.end, length)) {
+        case Mark::Straight:
+          if (open) {
+            close_at(pos);
+          } else {
+            open = true;
+            from = pos + length;
+          }
+          break;
+        case Mark::Opening:
+          open = true;
+          from = pos + length;
+          break;
+        case Mark::Closing:
+          if (open) close_at(pos);
+          break;
+        case Mark::None:
+          break;
+      }
+      pos += length;
+    }
+    if (open && from < paragraph.end) spans.push_back({from, paragraph.end});
+  }
+  return spans;
+}
+
+}  // namespace quillmark::core::parse
