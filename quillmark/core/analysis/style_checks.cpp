@@ -1,0 +1,49 @@
+#include "quillmark/core/analysis/style_checks.hpp"
+
+#include "quillmark/core/lexicon/phrase_match.hpp"
+#include "quillmark/core/parse/document.hpp"
+
+namespace quillmark::core::analysis {
+
+bool is_adverb(const text::Token& token, const lexicon::Lexicon& lexicon) {
+  return token.word.size() >= 5 && token.word.ends_with("ly") && !lexicon.non_adverbs.contains(token.word);
+}
+
+void sentence_adverb_issues(const text::Sentence& sentence, const lexicon::Lexicon& lexicon,
+                            std::vector<StyleIssue>& issues) {
+  for (const text::Token& token : sentence.tokens) {
+    if (is_adverb(token, lexicon)) issues.push_back({token.word, rule::adverb, token.start, token.end});
+  }
+}
+
+std::vector<StyleIssue> adverb_issues(const parse::Document& document, const lexicon::Lexicon& lexicon) {
+  std::vector<StyleIssue> issues;
+  for (const parse::Paragraph& paragraph : document.paragraphs) {
+    for (const text::Sentence& sentence : paragraph.sentences) sentence_adverb_issues(sentence, lexicon, issues);
+  }
+  return issues;
+}
+
+std::vector<StyleIssue> phrase_issues(const parse::Document& document, const lexicon::PhraseList& list,
+                                      std::string_view rule) {
+  std::vector<StyleIssue> issues;
+  for (lexicon::PhraseMatch& match : lexicon::match_phrases(list, document)) {
+    issues.push_back({std::move(match.phrase), rule, match.start, match.end});
+  }
+  return issues;
+}
+
+std::vector<StyleIssue> nominal_issues(const parse::Document& document, const lexicon::Lexicon& lexicon) {
+  std::vector<StyleIssue> issues;
+  for (lexicon::PhraseMatch& match : lexicon::match_phrases(lexicon.nominalizations.phrases, document)) {
+    std::string message = std::move(match.phrase);
+    if (const std::string* verb = lexicon.nominalizations.verb_for(message)) {
+      message += " -> ";
+      message += *verb;
+    }
+    issues.push_back({std::move(message), rule::nominal, match.start, match.end});
+  }
+  return issues;
+}
+
+}  // namespace quillmark::core::analysis

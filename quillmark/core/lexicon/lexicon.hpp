@@ -1,0 +1,101 @@
+#pragma once
+// The word lists of the style analyses and their lookup forms. Every entry of
+// a word set or phrase list is in normal form (text::normalize_word), as every
+// token word is, so an entry and a token compare byte for byte.
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "quillmark/core/lexicon/string_hash.hpp"
+
+namespace quillmark::core::lexicon {
+
+// A set of words in normal form.
+struct WordSet {
+  StringSet words;
+
+  bool contains(std::string_view word) const { return words.find(word) != words.end(); }
+};
+
+// The words of a phrase in normal form, in order; never empty.
+using Phrase = std::vector<std::string>;
+
+// Phrases indexed by their first word. Under each first word the phrases are
+// kept longest first; phrases of equal length keep the order they were added
+// in, so the first phrase that matches at a position is the one wanted.
+struct PhraseList {
+  StringMap<std::vector<Phrase>> by_first_word;
+
+  // The phrases that begin with `first_word`, in their stored order.
+  std::span<const Phrase> phrases_for(std::string_view first_word) const;
+
+  // Adds a non-empty phrase under its first word, keeping the order above.
+  void add(Phrase phrase);
+
+  bool empty() const { return by_first_word.empty(); }
+};
+
+// Normalises `text`, splits it at White_Space and adds its words to `list` as
+// one phrase; a text without words adds nothing. This is how a list line and
+// a user's tic become phrases.
+void add_phrase_text(PhraseList& list, std::string_view text);
+
+// Wordy phrases that hide a verb ("make a decision") and their plain verbs.
+struct Nominalization {
+  PhraseList phrases;
+  // The normal form of a phrase's text as written in its line (not re-joined
+  // from its words) -> its plain verb as written.
+  StringMap<std::string> verbs;
+
+  // The plain verb of a phrase, or nullptr.
+  const std::string* verb_for(std::string_view phrase) const;
+};
+
+// Occurrences per million words of common English words, keyed by the word
+// as written in the list (all lower case).
+struct FrequencyBaseline {
+  StringMap<double> per_million;
+
+  std::optional<double> lookup(std::string_view word) const;
+
+  bool empty() const { return per_million.empty(); }
+};
+
+struct Lexicon {
+  WordSet stop_words;
+  WordSet non_adverbs;  // words ending in -ly that are not adverbs
+  PhraseList filter_words;
+  PhraseList hedges;
+  PhraseList cliches;
+  PhraseList tics;  // empty here; the style calls add the user's tics
+  WordSet participles;  // irregular past participles
+  WordSet plain_tags;   // plain dialogue tags
+  WordSet showy_tags;   // showy dialogue tags
+  Nominalization nominalizations;
+  FrequencyBaseline baseline;
+};
+
+// The list builders. Lines end at line feeds; each line is trimmed of
+// White_Space, and blank lines and lines beginning with "#" are skipped.
+
+// One normalised entry per line; duplicates collapse.
+WordSet word_set_from_text(std::string_view text);
+
+// One phrase per line (add_phrase_text).
+PhraseList phrase_list_from_text(std::string_view text);
+
+// Lines "phrase<TAB>verb"; a line without a tab is skipped and a later line
+// for the same phrase replaces the verb.
+Nominalization nominalizations_from_text(std::string_view text);
+
+// Lines "word<TAB>per_million"; a line without a tab or whose value does not
+// read as a decimal number is skipped, and a later line for a word wins.
+FrequencyBaseline frequency_baseline_from_text(std::string_view text);
+
+// Every list built afresh from the texts compiled into the library, with an
+// empty tic list. Cheap enough to call once per analysis call.
+Lexicon embedded_lexicon();
+
+}  // namespace quillmark::core::lexicon

@@ -1,0 +1,50 @@
+#include "quillmark/core/lexicon/phrase_match.hpp"
+
+#include <algorithm>
+
+#include "quillmark/core/parse/document.hpp"
+
+namespace quillmark::core::lexicon {
+namespace {
+
+// Whether `phrase` reads at tokens[0...] (its first word is known to match).
+bool matches_at(const Phrase& phrase, std::span<const text::Token> tokens) {
+  if (phrase.size() > tokens.size()) return false;
+  return std::equal(phrase.begin() + 1, phrase.end(), tokens.begin() + 1,
+                    [](const std::string& word, const text::Token& token) { return word == token.word; });
+}
+
+std::string joined(const Phrase& phrase) {
+  std::string text = phrase.front();
+  for (auto word = phrase.begin() + 1; word != phrase.end(); ++word) {
+    text.push_back(' ');
+    text += *word;
+  }
+  return text;
+}
+
+}  // namespace
+
+std::vector<PhraseMatch> match_phrases(const PhraseList& list, const parse::Document& document) {
+  std::vector<PhraseMatch> matches;
+  if (list.empty()) return matches;
+  for (const parse::Paragraph& paragraph : document.paragraphs) {
+    for (const text::Sentence& sentence : paragraph.sentences) {
+      const std::span<const text::Token> tokens = sentence.tokens;
+      std::size_t i = 0;
+      while (i < tokens.size()) {
+        std::size_t advance = 1;
+        for (const Phrase& phrase : list.phrases_for(tokens[i].word)) {
+          if (!matches_at(phrase, tokens.subspan(i))) continue;
+          matches.push_back({joined(phrase), tokens[i].start, tokens[i + phrase.size() - 1].end});
+          advance = phrase.size();
+          break;
+        }
+        i += advance;
+      }
+    }
+  }
+  return matches;
+}
+
+}  // namespace quillmark::core::lexicon

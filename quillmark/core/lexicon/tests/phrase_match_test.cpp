@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include <variant>
+
+#include "quillmark/core/lexicon/lexicon.hpp"
+#include "quillmark/core/lexicon/phrase_match.hpp"
+#include "quillmark/core/parse/document.hpp"
+
+namespace {
+
+using namespace quillmark::core::lexicon;
+using quillmark::core::parse::Document;
+
+Document plain_document(std::string text) {
+  return std::get<Document>(quillmark::core::parse::build_document(std::move(text), "plain"));
+}
+
+struct Expected {
+  std::string phrase;
+  std::size_t start;
+  std::size_t end;
+  friend bool operator==(const Expected&, const Expected&) = default;
+};
+
+void PrintTo(const Expected& match, std::ostream* out) {
+  *out << '"' << match.phrase << "\" [" << match.start << ", " << match.end << ')';
+}
+
+std::vector<Expected> matches_of(const PhraseList& list, std::string text) {
+  std::vector<Expected> found;
+  for (const PhraseMatch& match : match_phrases(list, plain_document(std::move(text)))) {
+    found.push_back({match.phrase, match.start, match.end});
+  }
+  return found;
+}
+
+const Lexicon& lexicon() {
+  static const Lexicon built = embedded_lexicon();
+  return built;
+}
+
+struct Case {
+  const char* name;
+  const PhraseList& list;
+  std::string text;
+  std::vector<Expected> expected;
+};
+
+TEST(MatchPhrases, TableOfCases) {
+  const Case cases[] = {
+      {"longest phrase of the first word wins", lexicon().filter_words, "Seemed to look",
+       {{"seemed to", 0, 9}, {"look", 10, 14}}},
+      {"two-word hedge before its one-word start", lexicon().hedges, "Pretty much done", {{"pretty much", 0, 11}}},
+      {"earliest start wins, nothing reported inside", lexicon().cliches, "The calm before the storm",
+       {{"the calm before the storm", 0, 25}}},
+      {"the shorter cliche on its own", lexicon().cliches, "Just the calm before it. Calm before the storm!",
+       {{"calm before the storm", 25, 46}}},
+      {"punctuation inside a sentence is no barrier", lexicon().filter_words, "Could, see", {{"could see", 0, 10}}},
+      {"a sentence end is", lexicon().filter_words, "He could. See it.", {{"see", 10, 13}}},
+      {"U+2010 folds to a hyphen", lexicon().cliches, "Low\u2010hanging fruit", {{"low-hanging fruit", 0, 19}}},
+      {"curly apostrophe and capitals", lexicon().cliches, "A BREATH she didn\u2019t know she was holding.",
+       {{"breath she didn't know she was holding", 2, 42}}},
+      {"nominalization", lexicon().nominalizations.phrases, "Make a decision now", {{"make a decision", 0, 15}}},
+      {"no lemmatising", lexicon().nominalizations.phrases, "They make decisions", {}},
+      {"phrase cut short by the sentence's end", lexicon().cliches, "It was the tip of the", {}},
+      {"empty document", lexicon().filter_words, "", {}},
+      {"empty list", lexicon().tics, "you know what", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(matches_of(c.list, c.text), c.expected) << c.name;
+}
+
+TEST(MatchPhrases, RunsOverEveryParagraphInTextOrder) {
+  const PhraseList list = phrase_list_from_text("you know\nyou know what\n");
+  EXPECT_EQ(matches_of(list, "You know what? You know.\n\nWell, you know."),
+            (std::vector<Expected>{{"you know what", 0, 13}, {"you know", 15, 23}, {"you know", 32, 40}}));
+}
+
+}  // namespace

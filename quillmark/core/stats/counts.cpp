@@ -1,0 +1,71 @@
+#include "quillmark/core/stats/counts.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "common/unicode/unicode.hpp"
+#include "common/unicode/utf8.hpp"
+#include "quillmark/core/parse/document.hpp"
+
+namespace quillmark::core::stats {
+namespace {
+
+bool is_ascii_white_space(unsigned char byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r'); }
+
+}  // namespace
+
+DocumentCounts document_counts(const parse::Document& document) {
+  DocumentCounts counts;
+  const std::string_view masked = document.masked;
+  for (const parse::Paragraph& paragraph : document.paragraphs) {
+    for (std::size_t pos = paragraph.start; pos < paragraph.end;) {
+      const auto byte = static_cast<unsigned char>(masked[pos]);
+      bool space;
+      if (byte < 0x80) {
+        space = is_ascii_white_space(byte);
+        ++pos;
+      } else {
+        const common::utf8::Decoded c = common::utf8::decode(masked, pos);
+        space = common::unicode::is_white_space(c.code_point);
+        pos += c.length;
+      }
+      ++counts.characters;
+      if (!space) ++counts.characters_no_spaces;
+    }
+    counts.sentences += paragraph.sentences.size();
+    for (const text::Sentence& sentence : paragraph.sentences) counts.words += sentence.tokens.size();
+  }
+  counts.paragraphs = document.paragraphs.size();
+  counts.reading_minutes = static_cast<double>(counts.words) / 238.0;
+  counts.speaking_minutes = static_cast<double>(counts.words) / 150.0;
+  return counts;
+}
+
+LengthStats length_summary(std::span<const std::size_t> values) {
+  LengthStats stats;
+  if (values.empty()) return stats;
+  std::vector<std::size_t> sorted(values.begin(), values.end());
+  std::sort(sorted.begin(), sorted.end());
+  const std::size_t count = sorted.size();
+  const auto n = static_cast<double>(count);
+  stats.count = count;
+  stats.min = sorted.front();
+  stats.max = sorted.back();
+  double sum = 0;
+  for (const std::size_t value : sorted) sum += static_cast<double>(value);
+  stats.mean = sum / n;
+  const std::size_t middle = count / 2;
+  stats.median = count % 2 == 1
+                     ? static_cast<double>(sorted[middle])
+                     : (static_cast<double>(sorted[middle - 1]) + static_cast<double>(sorted[middle])) / 2;
+  double squares = 0;
+  for (const std::size_t value : sorted) {
+    const double deviation = static_cast<double>(value) - stats.mean;
+    squares += deviation * deviation;
+  }
+  stats.stdev = std::sqrt(squares / n);
+  return stats;
+}
+
+}  // namespace quillmark::core::stats

@@ -1,0 +1,73 @@
+#include "quillmark/core/stats/mattr.hpp"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace quillmark::core::stats {
+namespace {
+
+// Each word as the index of its first distinct occurrence, so the moving
+// window counts integers instead of hashing every word twice more.
+struct WordIds {
+  std::vector<std::uint32_t> ids;
+  std::size_t distinct = 0;
+};
+
+WordIds word_ids(std::span<const std::string_view> words) {
+  WordIds result;
+  std::unordered_map<std::string_view, std::uint32_t> index;
+  index.reserve(words.size());
+  result.ids.reserve(words.size());
+  for (const std::string_view word : words) {
+    const auto [entry, added] = index.try_emplace(word, static_cast<std::uint32_t>(index.size()));
+    result.ids.push_back(entry->second);
+  }
+  result.distinct = index.size();
+  return result;
+}
+
+// The sum over every window of its distinct words: the first window is
+// counted once, then each step drops the word leaving and adds the one
+// entering.
+std::size_t window_distinct_sum(const WordIds& words, std::size_t window) {
+  std::vector<std::size_t> in_window(words.distinct, 0);
+  std::size_t distinct = 0;
+  for (std::size_t i = 0; i < window; ++i) {
+    if (in_window[words.ids[i]]++ == 0) ++distinct;
+  }
+  std::size_t sum = distinct;
+  for (std::size_t i = window; i < words.ids.size(); ++i) {
+    if (--in_window[words.ids[i - window]] == 0) --distinct;
+    if (in_window[words.ids[i]]++ == 0) ++distinct;
+    sum += distinct;
+  }
+  return sum;
+}
+
+}  // namespace
+
+double type_token_ratio(std::span<const std::string_view> words) {
+  if (words.empty()) return 0;
+  return static_cast<double>(word_ids(words).distinct) / static_cast<double>(words.size());
+}
+
+LexicalDiversity lexical_diversity(std::span<const std::string_view> words, std::size_t window) {
+  LexicalDiversity diversity;
+  diversity.words = words.size();
+  diversity.window = window;
+  if (words.empty()) return diversity;
+  const WordIds ids = word_ids(words);
+  diversity.unique = ids.distinct;
+  diversity.ttr = static_cast<double>(ids.distinct) / static_cast<double>(words.size());
+  if (window > 0 && window < words.size()) {
+    const std::size_t windows = words.size() - window + 1;
+    diversity.mattr = static_cast<double>(window_distinct_sum(ids, window)) /
+                      (static_cast<double>(window) * static_cast<double>(windows));
+  } else {
+    diversity.mattr = diversity.ttr;
+  }
+  return diversity;
+}
+
+}  // namespace quillmark::core::stats

@@ -1,0 +1,90 @@
+#include "quillmark/core/stats/readability.hpp"
+
+#include "common/unicode/unicode.hpp"
+#include "common/unicode/utf8.hpp"
+#include "quillmark/core/parse/document.hpp"
+#include "quillmark/core/stats/section_runs.hpp"
+#include "quillmark/core/text/syllables.hpp"
+
+namespace quillmark::core::stats {
+namespace {
+
+std::size_t alphanumeric_count(std::string_view word) {
+  std::size_t count = 0;
+  for (std::size_t pos = 0; pos < word.size();) {
+    const auto byte = static_cast<unsigned char>(word[pos]);
+    if (byte < 0x80) {
+      if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9')) ++count;
+      ++pos;
+      continue;
+    }
+    const common::utf8::Decoded c = common::utf8::decode(word, pos);
+    if (common::unicode::is_alphanumeric(c.code_point)) ++count;
+    pos += c.length;
+  }
+  return count;
+}
+
+bool starts_upper_case(std::string_view word) {
+  const common::utf8::Decoded first = common::utf8::decode(word, 0);
+  return (first.code_point >= 'A' && first.code_point <= 'Z') || common::unicode::is_uppercase(first.code_point);
+}
+
+// Tokens are never empty, so every word read here has a first character.
+void add_paragraph(std::string_view text, const parse::Paragraph& paragraph, ReadabilityCounts& counts) {
+  counts.sentences += paragraph.sentences.size();
+  for (const text::Sentence& sentence : paragraph.sentences) {
+    for (const text::Token& token : sentence.tokens) {
+      const std::string_view word = text.substr(token.start, token.end - token.start);
+      const std::size_t syllables = text::syllable_count(word);
+      ++counts.words;
+      counts.syllables += syllables;
+      counts.letters += alphanumeric_count(word);
+      if (syllables >= 3 && word.find('-') == std::string_view::npos && !starts_upper_case(word)) {
+        ++counts.complex_words;
+      }
+    }
+  }
+}
+
+Readability paragraphs_readability(std::string_view text, std::span<const parse::Paragraph> paragraphs) {
+  ReadabilityCounts counts;
+  for (const parse::Paragraph& paragraph : paragraphs) add_paragraph(text, paragraph, counts);
+  return readability_from_counts(counts);
+}
+
+}  // namespace
+
+Readability readability_from_counts(const ReadabilityCounts& counts) {
+  Readability scores;
+  if (counts.words == 0 || counts.sentences == 0) return scores;
+  const auto w = static_cast<double>(counts.words);
+  const auto s = static_cast<double>(counts.sentences);
+  const auto sy = static_cast<double>(counts.syllables);
+  const auto l = static_cast<double>(counts.letters);
+  const auto c = static_cast<double>(counts.complex_words);
+  // Each formula in this exact order of operations, so that results agree to
+  // the last bit wherever they are computed.
+  scores.flesch_reading_ease = (206.835 + (-1.015 * (w / s))) + (-84.6 * (sy / w));
+  scores.flesch_kincaid_grade = ((0.39 * (w / s)) + (11.8 * (sy / w))) - 15.59;
+  scores.gunning_fog = ((w / s) + ((c * 100) / w)) * 0.4;
+  scores.coleman_liau = ((((l / w) * 100) * 0.0588) - (((s / w) * 100) * 0.296)) - 15.8;
+  scores.automated_readability = (((l / w) * 4.71) + ((w / s) * 0.5)) - 21.43;
+  scores.words = counts.words;
+  scores.sentences = counts.sentences;
+  return scores;
+}
+
+Readability readability_scores(const parse::Document& document) {
+  return paragraphs_readability(document.text, document.paragraphs);
+}
+
+std::vector<SectionReadability> section_readability(const parse::Document& document) {
+  std::vector<SectionReadability> rows;
+  for (const SectionRun& run : section_runs(document)) {
+    rows.push_back({std::string(run.title), paragraphs_readability(document.text, run.paragraphs)});
+  }
+  return rows;
+}
+
+}  // namespace quillmark::core::stats
