@@ -4,10 +4,16 @@
 #include <array>
 
 #include "common/napi/module.hpp"
+#include "quillmark/node/functions.hpp"
 
 namespace {
 
-constexpr std::array<common::napi::Registration, 0> registrations{};
+using common::napi::Registration;
+namespace node = quillmark::node;
+
+constexpr std::array registrations{
+    Registration{"checkStyle", "check_style", node::check_style},
+};
 
 }  // namespace
 

@@ -1,0 +1,33 @@
+#pragma once
+// The JS form of where a span lies (`Location`) and of a style finding
+// (`Finding`): rule, message, location and whether it lies in dialogue.
+#include <node_api.h>
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "quillmark/core/analysis/style_issue.hpp"
+#include "quillmark/core/location.hpp"
+#include "quillmark/core/parse/document.hpp"
+
+namespace quillmark::node {
+
+struct Finding {
+  std::string_view rule;  // one of the static rule names
+  std::string message;
+  core::location::Location location;
+  bool in_dialogue = false;  // the span lies wholly inside one dialogue span
+};
+
+// Built while the document is alive: the location and the dialogue flag both
+// read it.
+Finding finding_from_issue(const core::parse::Document& document, const core::analysis::StyleIssue& issue);
+
+// {line, column, offset, length, excerpt}
+napi_value location_to_js(napi_env env, const core::location::Location& location);
+
+// [{rule, message, location, inDialogue}, ...] in the given order.
+napi_value findings_to_js(napi_env env, std::span<const Finding> findings);
+
+}  // namespace quillmark::node
