@@ -1,3 +1,4 @@
+#include <array>
 #include <string>
 
 #include "quillmark/core/parse/markdown.hpp"
@@ -16,6 +17,16 @@ bool is_ascii_punctuation(int byte) {
          (byte >= 0x7B && byte <= 0x7E);
 }
 
+// The bytes that some inline rule starts at; prose between them is skipped.
+bool starts_a_rule(char byte) {
+  static constexpr auto table = [] {
+    std::array<bool, 256> starts{};
+    for (const unsigned char c : std::string_view("![<`*_~\\h")) starts[c] = true;
+    return starts;
+  }();
+  return table[static_cast<unsigned char>(byte)];
+}
+
 // One pass over [from, to); every rule returns where the scan goes on, or
 // npos when it does not apply.
 class InlineScanner {
@@ -25,7 +36,9 @@ class InlineScanner {
 
   void run() {
     std::size_t pos = from_;
-    while (pos < to_) {
+    while (true) {
+      while (pos < to_ && !starts_a_rule(text_[pos])) ++pos;
+      if (pos >= to_) return;
       const std::size_t next = apply(pos);
       pos = next == npos ? pos + 1 : next;
     }
@@ -123,6 +136,7 @@ class InlineScanner {
 
   // A bare web address runs to the next White_Space character.
   std::size_t web_address(std::size_t pos) {
+    if (byte_at(text_, pos + 1) != 't') return npos;
     const std::string_view rest = text_.substr(pos, to_ - pos);
     if (!rest.starts_with("http://") && !rest.starts_with("https://")) return npos;
     return blanked(pos, find_white_space(text_, pos, to_));

@@ -5,6 +5,12 @@ namespace {
 
 enum class Mark { None, Straight, Opening, Closing };
 
+// The first byte of '"' and of the UTF-8 forms of « » “ ”.
+bool may_start_a_mark(char byte) {
+  const auto value = static_cast<unsigned char>(byte);
+  return value == '"' || value == 0xC2 || value == 0xE2;
+}
+
 // The quotation mark at `pos` and its byte length. The curly and angle marks
 // are matched on their UTF-8 bytes, which can only start at a character.
 Mark mark_at(std::string_view text, std::size_t pos, std::size_t end, std::size_t& length) {
@@ -42,7 +48,9 @@ std::vector<span::Span> find_quoted_spans(std::string_view masked, const std::ve
       open = false;
     };
     std::size_t pos = paragraph.start;
-    while (pos < paragraph.end) {
+    while (true) {
+      while (pos < paragraph.end && !may_start_a_mark(masked[pos])) ++pos;
+      if (pos >= paragraph.end) break;
       std::size_t length = 1;
       switch (mark_at(masked, pos, paragraph.end, length)) {
         case Mark::Straight:

@@ -126,4 +126,22 @@ TEST(MaskingProperties, CommonMarkExamples) {
       check_document(examples[i], format, "example " + std::to_string(i + 1));
 }
 
+// Texts the corpus lacks: NUL bytes, CRLF line ends, and characters whose
+// UTF-8 bytes look like White_Space when read one byte at a time ("à" ends in
+// 0xA0, "Å" in 0x85) next to real multi-byte White_Space.
+TEST(MaskingProperties, EdgeTexts) {
+  using namespace std::string_literals;
+  const std::string texts[] = {
+      "nul\0byte *in* text\0\n\n# \0 head\n\0"s,
+      "line\u2028separator\u0085next\u00A0line \u00C5\n===\nvoil\u00E0\n",
+      "- voil\u00E0\u00A0\n  > \u3000quoted\u3000\n| t\u00E0ble |\n1. \u00C5\n",
+      "\u201CCurly\u201D \u00ABangle\u00BB \"straight\" \u2014 e\u0301 \U0001F600 [l\u00E0](x) `c\u00E0`\n",
+      "---\r\na: \u00E0\r\n---\r\n\r\nText \u00C5\r\n\r\n```\r\ncode\r\n```\r\n",
+      "Title: Caf\u00E9\n\n\u00C9MILE\nBonjour \u00E0 *toi*.\n(\u00E0 part)\n\n[[note \u00E0]] /* \u00C5 */ \u00E0\n",
+  };
+  for (std::size_t i = 0; i < std::size(texts); ++i)
+    for (const char* format : {"markdown", "plain", "fountain"})
+      check_document(texts[i], format, "edge text " + std::to_string(i));
+}
+
 }  // namespace

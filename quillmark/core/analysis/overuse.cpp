@@ -1,0 +1,59 @@
+#include "quillmark/core/analysis/overuse.hpp"
+
+#include <algorithm>
+#include <string_view>
+#include <unordered_map>
+
+#include "quillmark/core/parse/document.hpp"
+
+namespace quillmark::core::analysis {
+
+namespace {
+
+struct WordTally {
+  std::size_t count = 0;
+  bool stop_word = false;
+};
+
+}  // namespace
+
+std::vector<OverusedWord> overused_words(std::span<const parse::Document> documents, const lexicon::Lexicon& lexicon,
+                                         std::size_t min_count, double min_ratio) {
+  std::vector<OverusedWord> overused;
+  if (lexicon.baseline.empty()) return overused;
+
+  // Every token is tallied, stop words too, so that each distinct word is
+  // looked up in the stop list once.
+  std::unordered_map<std::string_view, WordTally> tallies;
+  std::size_t counted_tokens = 0;
+  for (const parse::Document& document : documents) {
+    for (const parse::Paragraph& paragraph : document.paragraphs) {
+      for (const text::Sentence& sentence : paragraph.sentences) {
+        for (const text::Token& token : sentence.tokens) {
+          const auto [entry, added] = tallies.try_emplace(token.word);
+          if (added) entry->second.stop_word = lexicon.stop_words.contains(token.word);
+          if (entry->second.stop_word) continue;
+          ++entry->second.count;
+          ++counted_tokens;
+        }
+      }
+    }
+  }
+  if (counted_tokens == 0) return overused;
+
+  for (const auto& [word, tally] : tallies) {
+    if (tally.stop_word || tally.count < min_count) continue;
+    const std::optional<double> baseline = lexicon.baseline.lookup(word);
+    if (!baseline) continue;
+    const double document_per_million =
+        static_cast<double>(tally.count) / static_cast<double>(counted_tokens) * 1'000'000.0;
+    const double ratio = document_per_million / *baseline;
+    if (ratio >= min_ratio) overused.push_back({std::string(word), tally.count, document_per_million, *baseline, ratio});
+  }
+  std::sort(overused.begin(), overused.end(), [](const OverusedWord& a, const OverusedWord& b) {
+    return a.ratio != b.ratio ? a.ratio > b.ratio : a.word < b.word;
+  });
+  return overused;
+}
+
+}  // namespace quillmark::core::analysis

@@ -1,0 +1,120 @@
+#include <algorithm>
+#include <cstdint>
+
+#include "quillmark/core/analysis/repetition.hpp"
+#include "quillmark/core/analysis/word_index.hpp"
+#include "quillmark/core/parse/document.hpp"
+#include "quillmark/core/stats/ngram.hpp"
+
+namespace quillmark::core::analysis {
+
+namespace {
+
+std::size_t longest_sentence(const parse::Document& document) {
+  std::size_t longest = 0;
+  for (const parse::Paragraph& paragraph : document.paragraphs) {
+    for (const text::Sentence& sentence : paragraph.sentences) longest = std::max(longest, sentence.tokens.size());
+  }
+  return longest;
+}
+
+// Per token position p: how many of the tokens before p are not stop words.
+std::vector<std::uint32_t> content_words_before(const WordIndex& index, const lexicon::Lexicon& lexicon) {
+  std::vector<bool> is_stop(index.words.size());
+  for (std::size_t id = 0; id < index.words.size(); ++id) is_stop[id] = lexicon.stop_words.contains(index.words[id]);
+  std::vector<std::uint32_t> before(index.tokens.size() + 1, 0);
+  for (std::size_t p = 0; p < index.tokens.size(); ++p) before[p + 1] = before[p] + (is_stop[index.word_ids[p]] ? 0 : 1);
+  return before;
+}
+
+// The token ranges of the phrases accepted so far: for every token, the end of
+// the furthest-reaching accepted occurrence that holds it. Occurrences are
+// token-aligned, so [start, start + length) lies inside an accepted one exactly
+// when the token at `start` is held by one that reaches start + length.
+class AcceptedOccurrences {
+ public:
+  explicit AcceptedOccurrences(std::size_t tokens) : reach_(tokens, 0) {}
+
+  bool covers(std::uint32_t start, std::size_t length) const { return reach_[start] >= start + length; }
+
+  void add(std::uint32_t start, std::size_t length) {
+    const auto end = static_cast<std::uint32_t>(start + length);
+    for (std::uint32_t p = start; p < end; ++p) reach_[p] = std::max(reach_[p], end);
+  }
+
+ private:
+  std::vector<std::uint32_t> reach_;
+};
+
+bool uncovered_at_least(std::span<const std::uint32_t> starts, std::size_t length,
+                        const AcceptedOccurrences& accepted, std::size_t wanted) {
+  std::size_t uncovered = 0;
+  for (const std::uint32_t start : starts) {
+    if (uncovered >= wanted) break;
+    if (!accepted.covers(start, length)) ++uncovered;
+  }
+  return uncovered >= wanted;
+}
+
+RepeatedPhrase phrase_of(const WordIndex& index, std::span<const std::uint32_t> starts, std::size_t length) {
+  RepeatedPhrase phrase;
+  const std::uint32_t first = starts.front();
+  for (std::size_t k = 0; k < length; ++k) {
+    if (k > 0) phrase.phrase.push_back(' ');
+    phrase.phrase.append(index.words[index.word_ids[first + k]]);
+  }
+  phrase.locations.reserve(starts.size());
+  for (const std::uint32_t start : starts) {
+    phrase.locations.push_back({index.tokens[start]->start, index.tokens[start + length - 1]->end});
+  }
+  phrase.words = length;
+  phrase.count = starts.size();
+  return phrase;
+}
+
+}  // namespace
+
+std::vector<RepeatedPhrase> repeated_phrases(const parse::Document& document, const lexicon::Lexicon& lexicon,
+                                             std::size_t min_words, std::size_t max_words, std::size_t min_count) {
+  // No phrase is longer than the longest sentence, so lengths beyond it are
+  // never looked at, however large `max_words` is.
+  const std::size_t shortest = std::max<std::size_t>(min_words, 1);
+  const std::size_t longest = std::min(max_words, longest_sentence(document));
+  if (longest < shortest) return {};
+
+  const WordIndex index = index_words(document);
+  const std::vector<std::uint32_t> content_before = content_words_before(index, lexicon);
+  const std::vector<stats::ngram::WindowLevel> levels =
+      stats::ngram::recurring_windows(index.word_ids, index.sentence_ends, shortest, longest, min_count);
+
+  AcceptedOccurrences accepted(index.tokens.size());
+  std::vector<RepeatedPhrase> phrases;
+  std::vector<std::size_t> accepted_groups;
+  for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
+    const std::size_t length = level->length;
+    accepted_groups.clear();
+    // Every group of a level already occurs at least `min_count` times.
+    for (std::size_t g = 0; g < level->group_count(); ++g) {
+      const std::span<const std::uint32_t> starts = level->group(g);
+      const std::uint32_t first = starts.front();
+      const bool has_content_word = content_before[first + length] > content_before[first];
+      if (!has_content_word || !uncovered_at_least(starts, length, accepted, min_count)) continue;
+      accepted_groups.push_back(g);
+      phrases.push_back(phrase_of(index, starts, length));
+    }
+    // Only once the whole length is judged, so phrases of one length never
+    // cover one another.
+    for (const std::size_t g : accepted_groups) {
+      for (const std::uint32_t start : level->group(g)) accepted.add(start, length);
+    }
+  }
+
+  std::sort(phrases.begin(), phrases.end(), [](const RepeatedPhrase& a, const RepeatedPhrase& b) {
+    if (a.count != b.count) return a.count > b.count;
+    if (a.words != b.words) return a.words > b.words;
+    return a.phrase < b.phrase;
+  });
+  return phrases;
+}
+
+}  // namespace quillmark::core::analysis

@@ -1,0 +1,34 @@
+#pragma once
+// The tokens of a document in reading order with every distinct normalised
+// word numbered, for the analyses that look at words by position.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "quillmark/core/text/token.hpp"
+
+namespace quillmark::core::parse {
+struct Document;
+}
+
+namespace quillmark::core::analysis {
+
+// Positions and word numbers are 32-bit: a JS string is far too short to hold
+// 2^32 tokens. Everything borrows from the document, which must outlive it.
+struct WordIndex {
+  // Every token in the order paragraphs, sentences, tokens; a token's index
+  // here is its token position.
+  std::vector<const text::Token*> tokens;
+  std::vector<std::uint32_t> word_ids;       // per token: the number of its word
+  std::vector<std::string_view> words;       // per word number: the normalised word
+  std::vector<std::uint32_t> sentence_ends;  // per token: one past its sentence's last token
+};
+
+WordIndex index_words(const parse::Document& document);
+
+// Per word number: whether the word is a proper name, that is, it starts
+// with an upper-case letter in the input text wherever it stands inside a
+// sentence (not first), and stands there at least once.
+std::vector<bool> proper_name_flags(const WordIndex& index, std::string_view text);
+
+}  // namespace quillmark::core::analysis
