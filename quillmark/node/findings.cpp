@@ -33,6 +33,14 @@ Finding finding_from_issue(const core::parse::Document& document, const core::an
                  inside_dialogue(document.dialogue_spans, issue.start, issue.end)};
 }
 
+std::vector<Finding> findings_from_issues(const core::parse::Document& document,
+                                          std::span<const core::analysis::StyleIssue> issues) {
+  std::vector<Finding> findings;
+  findings.reserve(issues.size());
+  for (const core::analysis::StyleIssue& issue : issues) findings.push_back(finding_from_issue(document, issue));
+  return findings;
+}
+
 napi_value location_to_js(napi_env env, const core::location::Location& location) {
   return ObjectBuilder(env)
       .add("line", common::napi::make_u32(env, location.line))

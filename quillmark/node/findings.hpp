@@ -6,10 +6,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "quillmark/core/analysis/style_issue.hpp"
 #include "quillmark/core/location.hpp"
 #include "quillmark/core/parse/document.hpp"
+#include "quillmark/core/span.hpp"
 
 namespace quillmark::node {
 
@@ -20,6 +22,11 @@ struct Finding {
   bool in_dialogue = false;  // the span lies wholly inside one dialogue span
 };
 
+// The location of a span of the document.
+inline core::location::Location locate(const core::parse::Document& document, core::span::Span span) {
+  return core::location::location_of(document, span.start, span.end);
+}
+
 // Built while the document is alive: the location and the dialogue flag both
 // read it.
 Finding finding_from_issue(const core::parse::Document& document, const core::analysis::StyleIssue& issue);
@@ -29,5 +36,9 @@ napi_value location_to_js(napi_env env, const core::location::Location& location
 
 // [{rule, message, location, inDialogue}, ...] in the given order.
 napi_value findings_to_js(napi_env env, std::span<const Finding> findings);
+
+// The findings of issues in their given order.
+std::vector<Finding> findings_from_issues(const core::parse::Document& document,
+                                          std::span<const core::analysis::StyleIssue> issues);
 
 }  // namespace quillmark::node
