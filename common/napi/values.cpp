@@ -76,6 +76,25 @@ void set_property(napi_env env, napi_value object, std::string_view key, napi_va
   check(napi_set_property(env, object, make_string(env, key), value), "Failed to set property");
 }
 
+napi_value make_object_with(napi_env env, std::span<const napi_value> names, std::span<const napi_value> values) {
+  constexpr std::size_t most_inline = 16;
+  std::array<napi_property_descriptor, most_inline> inline_properties;
+  std::vector<napi_property_descriptor> more_properties;
+  napi_property_descriptor* properties = inline_properties.data();
+  if (names.size() > most_inline) {
+    more_properties.resize(names.size());
+    properties = more_properties.data();
+  }
+  for (std::size_t index = 0; index < names.size(); ++index) {
+    properties[index] = napi_property_descriptor{
+        nullptr, names[index], nullptr, nullptr, nullptr, values[index],
+        static_cast<napi_property_attributes>(napi_writable | napi_enumerable | napi_configurable), nullptr};
+  }
+  napi_value object = make_object(env);
+  check(napi_define_properties(env, object, names.size(), properties), "Failed to define properties");
+  return object;
+}
+
 ObjectBuilder& ObjectBuilder::add(const char* key, napi_value value) {
   properties_.push_back(napi_property_descriptor{
       key, nullptr, nullptr, nullptr, nullptr, value,

@@ -66,34 +66,36 @@ DialogueReport dialogue_report(std::string text, const FormatOptions& options) {
   return report;
 }
 
-napi_value attribution_to_js(napi_env env, const Attribution& attribution) {
-  napi_value object = common::napi::ObjectBuilder(env)
-                          .add("dialogue", location_to_js(env, attribution.dialogue))
-                          .add("adverb", common::napi::make_bool(env, attribution.adverb))
-                          .build();
-  // The optional fields are left out when absent, never null.
-  if (attribution.tag) {
-    common::napi::set_property(env, object, "tag", location_to_js(env, *attribution.tag));
-    common::napi::set_property(env, object, "kind", common::napi::make_string(env, attribution.kind));
-  }
-  if (attribution.speaker)
-    common::napi::set_property(env, object, "speaker", common::napi::make_string(env, *attribution.speaker));
-  return object;
+napi_value attributions_to_js(napi_env env, const std::vector<Attribution>& attributions) {
+  const common::napi::ObjectShape<2> shape(env, {"dialogue", "adverb"});
+  const LocationWriter location(env);
+  return common::napi::make_array_of(env, attributions, [&](napi_env env, const Attribution& attribution) {
+    napi_value object =
+        shape.build(env, {location(env, attribution.dialogue), common::napi::make_bool(env, attribution.adverb)});
+    // The optional fields are left out when absent, never null.
+    if (attribution.tag) {
+      common::napi::set_property(env, object, "tag", location(env, *attribution.tag));
+      common::napi::set_property(env, object, "kind", common::napi::make_string(env, attribution.kind));
+    }
+    if (attribution.speaker)
+      common::napi::set_property(env, object, "speaker", common::napi::make_string(env, *attribution.speaker));
+    return object;
+  });
 }
 
-napi_value section_dialogue_to_js(napi_env env, const core::stats::SectionDialogue& row) {
-  return common::napi::ObjectBuilder(env)
-      .add("section", common::napi::make_string(env, row.section))
-      .add("ratio", dialogue_ratio_to_js(env, row.ratio))
-      .build();
+napi_value sections_to_js(napi_env env, const std::vector<core::stats::SectionDialogue>& rows) {
+  const common::napi::ObjectShape<2> shape(env, {"section", "ratio"});
+  return common::napi::make_array_of(env, rows, [&](napi_env env, const core::stats::SectionDialogue& row) {
+    return shape.build(env, {common::napi::make_string(env, row.section), dialogue_ratio_to_js(env, row.ratio)});
+  });
 }
 
 napi_value dialogue_report_to_js(napi_env env, const DialogueReport& report) {
   using common::napi::make_count;
   return common::napi::ObjectBuilder(env)
       .add("ratio", dialogue_ratio_to_js(env, report.ratio))
-      .add("bySection", common::napi::make_array_of(env, report.by_section, section_dialogue_to_js))
-      .add("attributions", common::napi::make_array_of(env, report.attributions, attribution_to_js))
+      .add("bySection", sections_to_js(env, report.by_section))
+      .add("attributions", attributions_to_js(env, report.attributions))
       .add("plainTags", make_count(env, report.plain_tags))
       .add("showyTags", make_count(env, report.showy_tags))
       .add("adverbTags", make_count(env, report.adverb_tags))

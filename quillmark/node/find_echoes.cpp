@@ -35,20 +35,20 @@ std::vector<Echo> echoes(std::string text, const EchoOptions& options) {
   return result;
 }
 
-napi_value echo_to_js(napi_env env, const Echo& echo) {
-  return common::napi::ObjectBuilder(env)
-      .add("word", common::napi::make_string(env, echo.word))
-      .add("first", location_to_js(env, echo.first))
-      .add("second", location_to_js(env, echo.second))
-      .add("distance", common::napi::make_count(env, echo.distance))
-      .build();
+napi_value echoes_to_js(napi_env env, const std::vector<Echo>& echoes) {
+  const common::napi::ObjectShape<4> shape(env, {"word", "first", "second", "distance"});
+  const LocationWriter location(env);
+  return common::napi::make_array_of(env, echoes, [&](napi_env env, const Echo& echo) {
+    return shape.build(env, {common::napi::make_string(env, echo.word), location(env, echo.first),
+                             location(env, echo.second), common::napi::make_count(env, echo.distance)});
+  });
 }
 
 }  // namespace
 
 napi_value find_echoes(napi_env env, napi_callback_info info) {
   return style_call(env, info, echo_options_from_js, [](napi_env env, std::string text, const EchoOptions& options) {
-    return common::napi::make_array_of(env, echoes(std::move(text), options), echo_to_js);
+    return echoes_to_js(env, echoes(std::move(text), options));
   });
 }
 

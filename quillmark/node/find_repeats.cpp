@@ -35,20 +35,21 @@ std::vector<RepeatedPhrase> repeats(std::string text, const RepeatOptions& optio
   return result;
 }
 
-napi_value repeated_phrase_to_js(napi_env env, const RepeatedPhrase& phrase) {
-  return common::napi::ObjectBuilder(env)
-      .add("phrase", common::napi::make_string(env, phrase.phrase))
-      .add("words", common::napi::make_count(env, phrase.words))
-      .add("count", common::napi::make_count(env, phrase.count))
-      .add("locations", common::napi::make_array_of(env, phrase.locations, location_to_js))
-      .build();
+napi_value repeats_to_js(napi_env env, const std::vector<RepeatedPhrase>& phrases) {
+  const common::napi::ObjectShape<4> shape(env, {"phrase", "words", "count", "locations"});
+  const LocationWriter location(env);
+  return common::napi::make_array_of(env, phrases, [&](napi_env env, const RepeatedPhrase& phrase) {
+    return shape.build(env, {common::napi::make_string(env, phrase.phrase), common::napi::make_count(env, phrase.words),
+                             common::napi::make_count(env, phrase.count),
+                             common::napi::make_array_of(env, phrase.locations, location)});
+  });
 }
 
 }  // namespace
 
 napi_value find_repeats(napi_env env, napi_callback_info info) {
   return style_call(env, info, repeat_options_from_js, [](napi_env env, std::string text, const RepeatOptions& options) {
-    return common::napi::make_array_of(env, repeats(std::move(text), options), repeated_phrase_to_js);
+    return repeats_to_js(env, repeats(std::move(text), options));
   });
 }
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "common/napi/values.hpp"
-
 namespace quillmark::node {
 namespace {
 
-using common::napi::ObjectBuilder;
+using common::napi::make_bool;
+using common::napi::make_string;
+using common::napi::make_u32;
 
 // The dialogue spans are ascending and disjoint, so the first one that does
 // not end before the issue ends is the only one that can hold it.
@@ -15,15 +15,6 @@ bool inside_dialogue(std::span<const core::span::Span> spans, std::size_t start,
   const auto candidate =
       std::partition_point(spans.begin(), spans.end(), [&](const core::span::Span& span) { return span.end < end; });
   return candidate != spans.end() && candidate->start <= start;
-}
-
-napi_value finding_to_js(napi_env env, const Finding& finding) {
-  return ObjectBuilder(env)
-      .add("rule", common::napi::make_string(env, finding.rule))
-      .add("message", common::napi::make_string(env, finding.message))
-      .add("location", location_to_js(env, finding.location))
-      .add("inDialogue", common::napi::make_bool(env, finding.in_dialogue))
-      .build();
 }
 
 }  // namespace
@@ -41,18 +32,20 @@ std::vector<Finding> findings_from_issues(const core::parse::Document& document,
   return findings;
 }
 
-napi_value location_to_js(napi_env env, const core::location::Location& location) {
-  return ObjectBuilder(env)
-      .add("line", common::napi::make_u32(env, location.line))
-      .add("column", common::napi::make_u32(env, location.column))
-      .add("offset", common::napi::make_u32(env, location.offset))
-      .add("length", common::napi::make_u32(env, location.length))
-      .add("excerpt", common::napi::make_string(env, location.excerpt))
-      .build();
+LocationWriter::LocationWriter(napi_env env) : shape_(env, {"line", "column", "offset", "length", "excerpt"}) {}
+
+napi_value LocationWriter::operator()(napi_env env, const core::location::Location& location) const {
+  return shape_.build(env, {make_u32(env, location.line), make_u32(env, location.column), make_u32(env, location.offset),
+                            make_u32(env, location.length), make_string(env, location.excerpt)});
 }
 
 napi_value findings_to_js(napi_env env, std::span<const Finding> findings) {
-  return common::napi::make_array_of(env, findings, finding_to_js);
+  const common::napi::ObjectShape<4> shape(env, {"rule", "message", "location", "inDialogue"});
+  const LocationWriter location(env);
+  return common::napi::make_array_of(env, findings, [&](napi_env env, const Finding& finding) {
+    return shape.build(env, {make_string(env, finding.rule), make_string(env, finding.message),
+                             location(env, finding.location), make_bool(env, finding.in_dialogue)});
+  });
 }
 
 }  // namespace quillmark::node

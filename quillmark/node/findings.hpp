@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/napi/values.hpp"
 #include "quillmark/core/analysis/style_issue.hpp"
 #include "quillmark/core/location.hpp"
 #include "quillmark/core/parse/document.hpp"
@@ -31,8 +32,16 @@ inline core::location::Location locate(const core::parse::Document& document, co
 // read it.
 Finding finding_from_issue(const core::parse::Document& document, const core::analysis::StyleIssue& issue);
 
-// {line, column, offset, length, excerpt}
-napi_value location_to_js(napi_env env, const core::location::Location& location);
+// Builds {line, column, offset, length, excerpt} objects; the property names
+// are created once per writer, so one writer serves a whole result.
+class LocationWriter {
+ public:
+  explicit LocationWriter(napi_env env);
+  napi_value operator()(napi_env env, const core::location::Location& location) const;
+
+ private:
+  common::napi::ObjectShape<5> shape_;
+};
 
 // [{rule, message, location, inDialogue}, ...] in the given order.
 napi_value findings_to_js(napi_env env, std::span<const Finding> findings);

@@ -150,11 +150,11 @@ napi_value diversity_to_js(napi_env env, const stats::LexicalDiversity& diversit
       .build();
 }
 
-napi_value section_readability_to_js(napi_env env, const stats::SectionReadability& row) {
-  return common::napi::ObjectBuilder(env)
-      .add("title", common::napi::make_string(env, row.title))
-      .add("scores", readability_to_js(env, row.scores))
-      .build();
+napi_value section_readability_to_js(napi_env env, const std::vector<stats::SectionReadability>& rows) {
+  const common::napi::ObjectShape<2> shape(env, {"title", "scores"});
+  return common::napi::make_array_of(env, rows, [&](napi_env env, const stats::SectionReadability& row) {
+    return shape.build(env, {common::napi::make_string(env, row.title), readability_to_js(env, row.scores)});
+  });
 }
 
 napi_value style_report_to_js(napi_env env, const StyleReport& report) {
@@ -162,8 +162,7 @@ napi_value style_report_to_js(napi_env env, const StyleReport& report) {
   return common::napi::ObjectBuilder(env)
       .add("counts", counts_to_js(env, report.counts))
       .add("readability", readability_to_js(env, report.readability))
-      .add("readabilityBySection",
-           common::napi::make_array_of(env, report.readability_by_section, section_readability_to_js))
+      .add("readabilityBySection", section_readability_to_js(env, report.readability_by_section))
       .add("diversity", diversity_to_js(env, report.diversity))
       .add("dialogue", dialogue_ratio_to_js(env, report.dialogue))
       .add("sentenceLengths", length_stats_to_js(env, report.sentence_lengths))

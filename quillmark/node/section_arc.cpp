@@ -1,6 +1,7 @@
 // sectionArc(text, options?): figures for each run of paragraphs under one
 // heading, in text order.
 #include <string>
+#include <vector>
 
 #include "common/napi/values.hpp"
 #include "quillmark/core/analysis/arc.hpp"
@@ -14,17 +15,15 @@ namespace {
 using common::napi::make_count;
 using common::napi::make_double;
 
-napi_value arc_row_to_js(napi_env env, const core::analysis::ArcRow& row) {
-  return common::napi::ObjectBuilder(env)
-      .add("section", common::napi::make_string(env, row.section))
-      .add("words", make_count(env, row.words))
-      .add("dialogueRatio", make_double(env, row.dialogue_ratio))
-      .add("sentenceWordsMean", make_double(env, row.sentence_words_mean))
-      .add("adverbs", make_count(env, row.adverbs))
-      .add("adverbsPer1K", make_double(env, row.adverbs_per_1k))
-      .add("passive", make_count(env, row.passive))
-      .add("passivePer1K", make_double(env, row.passive_per_1k))
-      .build();
+napi_value arc_rows_to_js(napi_env env, const std::vector<core::analysis::ArcRow>& rows) {
+  const common::napi::ObjectShape<8> shape(env, {"section", "words", "dialogueRatio", "sentenceWordsMean", "adverbs",
+                                                 "adverbsPer1K", "passive", "passivePer1K"});
+  return common::napi::make_array_of(env, rows, [&](napi_env env, const core::analysis::ArcRow& row) {
+    return shape.build(env, {common::napi::make_string(env, row.section), make_count(env, row.words),
+                             make_double(env, row.dialogue_ratio), make_double(env, row.sentence_words_mean),
+                             make_count(env, row.adverbs), make_double(env, row.adverbs_per_1k),
+                             make_count(env, row.passive), make_double(env, row.passive_per_1k)});
+  });
 }
 
 }  // namespace
@@ -35,7 +34,7 @@ napi_value section_arc(napi_env env, napi_callback_info info) {
       const core::parse::Document document = document_from(std::move(text), options.format);
       return core::analysis::section_arc_rows(document, core::lexicon::embedded_lexicon());
     }();
-    return common::napi::make_array_of(env, rows, arc_row_to_js);
+    return arc_rows_to_js(env, rows);
   });
 }
 

@@ -10,28 +10,22 @@ using common::napi::make_double;
 using common::napi::make_string;
 using common::napi::ObjectBuilder;
 
-napi_value counted_word_to_js(napi_env env, const core::stats::CountedWord& word) {
-  return ObjectBuilder(env).add("word", make_string(env, word.word)).add("count", make_count(env, word.count)).build();
-}
-
-napi_value overused_word_to_js(napi_env env, const core::analysis::OverusedWord& word) {
-  return ObjectBuilder(env)
-      .add("word", make_string(env, word.word))
-      .add("count", make_count(env, word.count))
-      .add("documentPerMillion", make_double(env, word.document_per_million))
-      .add("baselinePerMillion", make_double(env, word.baseline_per_million))
-      .add("ratio", make_double(env, word.ratio))
-      .build();
-}
-
 }  // namespace
 
 napi_value counted_words_to_js(napi_env env, std::span<const core::stats::CountedWord> words) {
-  return common::napi::make_array_of(env, words, counted_word_to_js);
+  const common::napi::ObjectShape<2> shape(env, {"word", "count"});
+  return common::napi::make_array_of(env, words, [&](napi_env env, const core::stats::CountedWord& word) {
+    return shape.build(env, {make_string(env, word.word), make_count(env, word.count)});
+  });
 }
 
 napi_value overused_words_to_js(napi_env env, std::span<const core::analysis::OverusedWord> words) {
-  return common::napi::make_array_of(env, words, overused_word_to_js);
+  const common::napi::ObjectShape<5> shape(env, {"word", "count", "documentPerMillion", "baselinePerMillion", "ratio"});
+  return common::napi::make_array_of(env, words, [&](napi_env env, const core::analysis::OverusedWord& word) {
+    return shape.build(env, {make_string(env, word.word), make_count(env, word.count),
+                             make_double(env, word.document_per_million), make_double(env, word.baseline_per_million),
+                             make_double(env, word.ratio)});
+  });
 }
 
 napi_value length_stats_to_js(napi_env env, const core::stats::LengthStats& stats) {
