@@ -82,8 +82,7 @@ StyleReport style_report(std::string text, const ReportOptions& options) {
 
   report.echoes =
       analysis::echo_pairs(document, lexicon, echo_window, echo_min_length, core::lexicon::StringSet{}, false).size();
-  report.echoes_per_thousand =
-      words == 0 ? 0 : static_cast<double>(report.echoes) * 1000.0 / static_cast<double>(words);
+  report.echoes_per_thousand = per_thousand(report.echoes, words);
 
   analysis::StarterAnalysis starters = analysis::starter_analysis(document, starter_run);
   report.repeated_starter_runs = starters.findings.size();
@@ -97,19 +96,17 @@ StyleReport style_report(std::string text, const ReportOptions& options) {
   report.counts = stats::document_counts(document);
 
   std::vector<std::string_view> token_words;
-  std::vector<std::size_t> sentence_lengths;
   token_words.reserve(words);
   for (const core::parse::Paragraph& paragraph : document.paragraphs) {
-    for (const core::text::Sentence& sentence : paragraph.sentences) {
-      sentence_lengths.push_back(sentence.tokens.size());
+    for (const core::text::Sentence& sentence : paragraph.sentences)
       for (const core::text::Token& token : sentence.tokens) token_words.push_back(token.word);
-    }
   }
   report.diversity = stats::lexical_diversity(token_words, diversity_window);
   report.readability = stats::readability_scores(document);
   report.readability_by_section = stats::section_readability(document);
   report.dialogue = stats::dialogue_ratio(document);
-  report.sentence_lengths = stats::length_summary(sentence_lengths);
+  // The rhythm analysis already holds every sentence's length in text order.
+  report.sentence_lengths = stats::length_summary(rhythm.lengths);
 
   report.top_words = stats::top_words(documents, lexicon, false, top_word_min_chars);
   std::vector<analysis::RepeatedPhrase> repeats =

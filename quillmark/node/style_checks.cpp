@@ -34,11 +34,14 @@ CategoryCounts category_counts(const StyleIssueLists& lists) {
   return counts;
 }
 
+double per_thousand(std::size_t count, std::size_t words) {
+  return words == 0 ? 0 : static_cast<double>(count) * 1000.0 / static_cast<double>(words);
+}
+
 CategoryRates category_rates(const CategoryCounts& counts, std::size_t words) {
   CategoryRates rates{};
-  if (words == 0) return rates;
   for (std::size_t category = 0; category < category_count; ++category)
-    rates[category] = static_cast<double>(counts[category]) * 1000.0 / static_cast<double>(words);
+    rates[category] = per_thousand(counts[category], words);
   return rates;
 }
 

@@ -34,7 +34,10 @@ StyleIssueLists run_style_checks(const core::parse::Document& document, const co
 
 CategoryCounts category_counts(const StyleIssueLists& lists);
 
-// count × 1000 / words for each category; all 0 when there are no words.
+// count × 1000 / words; 0 when there are no words.
+double per_thousand(std::size_t count, std::size_t words);
+
+// The rate per thousand words of each category.
 CategoryRates category_rates(const CategoryCounts& counts, std::size_t words);
 
 // Every issue of the lists, sorted stably by start and then end: at one span

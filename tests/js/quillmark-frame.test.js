@@ -8,6 +8,14 @@ const { throwsWith } = require('./quillmark-helpers');
 
 const quill = loadQuillmark();
 
+test('exports hold exactly the eight functions, in registration order', () => {
+  assert.deepEqual(Object.keys(quill), [
+    'report', 'checkStyle', 'findEchoes', 'sectionArc', 'findRepeats', 'analyzeRhythm', 'analyzeDialogue',
+    'sentenceStarters',
+  ]);
+  for (const fn of Object.values(quill)) assert.equal(typeof fn, 'function');
+});
+
 test('a text that is not a string fails with StringExpected, whatever the function', () => {
   for (const name of Object.keys(quill)) {
     for (const args of [[], [42], [null], [undefined, {}], [['a']]]) {
