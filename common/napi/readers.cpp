@@ -30,34 +30,30 @@ std::string read_string(napi_env env, napi_value value) {
   return text;
 }
 
+// Reads a value with one of Node-API's getters, which fail for a value of the
+// wrong type; the message names the type received.
+template <typename Native, typename Getter>
+Native read_with(napi_env env, napi_value value, Getter getter, std::string_view native_type) {
+  Native native{};
+  const napi_status status = getter(env, value, &native);
+  if (status != napi_ok) throw Failure{status, conversion_message(type_name_of(env, value), native_type)};
+  return native;
+}
+
 std::uint32_t read_u32(napi_env env, napi_value value) {
-  std::uint32_t number = 0;
-  const napi_status status = napi_get_value_uint32(env, value, &number);
-  if (status != napi_ok)
-    throw Failure{status, conversion_message(type_name_of(env, value), "unsigned 32-bit integer")};
-  return number;
+  return read_with<std::uint32_t>(env, value, napi_get_value_uint32, "unsigned 32-bit integer");
 }
 
 std::int32_t read_i32(napi_env env, napi_value value) {
-  std::int32_t number = 0;
-  const napi_status status = napi_get_value_int32(env, value, &number);
-  if (status != napi_ok)
-    throw Failure{status, conversion_message(type_name_of(env, value), "signed 32-bit integer")};
-  return number;
+  return read_with<std::int32_t>(env, value, napi_get_value_int32, "signed 32-bit integer");
 }
 
 double read_f64(napi_env env, napi_value value) {
-  double number = 0;
-  const napi_status status = napi_get_value_double(env, value, &number);
-  if (status != napi_ok) throw Failure{status, conversion_message(type_name_of(env, value), "64-bit float")};
-  return number;
+  return read_with<double>(env, value, napi_get_value_double, "64-bit float");
 }
 
 bool read_bool(napi_env env, napi_value value) {
-  bool flag = false;
-  const napi_status status = napi_get_value_bool(env, value, &flag);
-  if (status != napi_ok) throw Failure{status, conversion_message(type_name_of(env, value), "boolean")};
-  return flag;
+  return read_with<bool>(env, value, napi_get_value_bool, "boolean");
 }
 
 std::uint32_t array_length(napi_env env, napi_value value) {

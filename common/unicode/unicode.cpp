@@ -73,6 +73,11 @@ bool is_printable(char32_t cp) {
   return (U_GET_GC_MASK(static_cast<UChar32>(cp)) & unprintable) == 0;
 }
 
+bool changes_when_uppercased(char32_t cp) {
+  if (cp < 0x80) return cp >= 'a' && cp <= 'z';
+  return u_hasBinaryProperty(static_cast<UChar32>(cp), UCHAR_CHANGES_WHEN_UPPERCASED);
+}
+
 std::int8_t general_category(char32_t cp) { return u_charType(static_cast<UChar32>(cp)); }
 
 bool is_numeric(char32_t cp) {
@@ -92,6 +97,13 @@ bool is_mark(char32_t cp) {
 bool is_punctuation(char32_t cp) {
   return (U_GET_GC_MASK(static_cast<UChar32>(cp)) & U_GC_P_MASK) != 0;
 }
+
+bool is_connector_punctuation(char32_t cp) {
+  if (cp < 0x80) return cp == '_';
+  return u_charType(static_cast<UChar32>(cp)) == U_CONNECTOR_PUNCTUATION;
+}
+
+bool is_join_control(char32_t cp) { return u_hasBinaryProperty(static_cast<UChar32>(cp), UCHAR_JOIN_CONTROL); }
 
 int word_break(char32_t cp) {
   return u_getIntPropertyValue(static_cast<UChar32>(cp), UCHAR_WORD_BREAK);
@@ -115,25 +127,6 @@ std::string to_lower(std::string_view text) {
   icu::StringByteSink<std::string> sink(&out);
   UErrorCode status = U_ZERO_ERROR;
   icu::CaseMap::utf8ToLower(root_locale, 0, icu::StringPiece(text.data(), static_cast<int32_t>(text.size())),
-                            sink, nullptr, status);
-  check(status);
-  return out;
-}
-
-std::string to_upper(std::string_view text) {
-  std::string out;
-  if (is_ascii(text)) {
-    out.resize(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      const char c = text[i];
-      out[i] = (c >= 'a' && c <= 'z') ? static_cast<char>(c - ('a' - 'A')) : c;
-    }
-    return out;
-  }
-  out.reserve(text.size());
-  icu::StringByteSink<std::string> sink(&out);
-  UErrorCode status = U_ZERO_ERROR;
-  icu::CaseMap::utf8ToUpper(root_locale, 0, icu::StringPiece(text.data(), static_cast<int32_t>(text.size())),
                             sink, nullptr, status);
   check(status);
   return out;

@@ -16,11 +16,15 @@ bool is_numeric(char32_t cp);        // Nd, Nl or No
 bool is_decimal_digit(char32_t cp);  // Nd
 bool is_mark(char32_t cp);           // Mn, Mc or Me
 bool is_punctuation(char32_t cp);    // Pc, Pd, Ps, Pe, Pi, Pf or Po
-bool is_grapheme_extend(char32_t cp);  // Grapheme_Extend: combining marks and the like
+bool is_connector_punctuation(char32_t cp);  // Pc, such as '_'
+bool is_join_control(char32_t cp);           // U+200C and U+200D
+inline bool is_alphanumeric(char32_t cp) { return is_alphabetic(cp) || is_numeric(cp); }
+
+// Grapheme_Extend: combining marks and the like.
+bool is_grapheme_extend(char32_t cp);
 // False for control, format, surrogate, private-use and unassigned characters
 // and for every separator except U+0020: what a message must escape.
 bool is_printable(char32_t cp);
-inline bool is_alphanumeric(char32_t cp) { return is_alphabetic(cp) || is_numeric(cp); }
 
 // The text without leading and trailing White_Space characters.
 std::string_view trim_white_space(std::string_view text);
@@ -37,8 +41,9 @@ bool is_extended_pictographic(char32_t cp);
 // context-dependent rules (a final sigma lowers to "ς").
 std::string to_lower(std::string_view text);
 
-// Full upper-case mapping of a whole text with the root locale.
-std::string to_upper(std::string_view text);
+// Changes_When_Uppercased: a text equals its full upper-case mapping exactly
+// when none of its characters has this property.
+bool changes_when_uppercased(char32_t cp);
 
 // Full lower-case mapping of one character on its own, without context
 // ("Σ" always gives "σ"; "İ" gives "i" followed by U+0307).

@@ -62,8 +62,6 @@ class AhoCorasick {
     });
   }
 
-  std::size_t pattern_count() const { return pattern_lengths_.size(); }
-
  private:
   // A transition entry is the target's row offset in `transitions_`, with the
   // top bit set when patterns end in the target.

@@ -3,6 +3,7 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
+#include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "plotglass/substrate/fatal.hpp"
 #include "plotglass/substrate/regex_syntax.hpp"
@@ -48,12 +49,6 @@ Regex Regex::compile(std::string_view pattern) {
   return Regex(std::shared_ptr<const pcre2_code>(code, CodeDeleter{}));
 }
 
-std::size_t Regex::capture_count() const {
-  uint32_t count = 0;
-  pcre2_pattern_info(code_.get(), PCRE2_INFO_CAPTURECOUNT, &count);
-  return count;
-}
-
 bool Regex::is_match(std::string_view text) const { return find(text).has_value(); }
 
 std::optional<Span> Regex::find(std::string_view text) const {
@@ -97,6 +92,8 @@ std::string_view Captures::str(std::size_t index) const {
 Matches::Matches(const Regex& regex, std::string_view text)
     : code_(regex.code_.get()), text_(text), data_(pcre2_match_data_create_from_pattern(code_, nullptr)) {
   if (data_ == nullptr) throw std::bad_alloc();
+  std::size_t jit_size = 0;
+  jit_ = pcre2_pattern_info(code_, PCRE2_INFO_JITSIZE, &jit_size) == 0 && jit_size > 0;
   captures_.text_ = text;
   captures_.ovector_ = pcre2_get_ovector_pointer(data_);
   captures_.group_count_ = pcre2_get_ovector_count(data_);
@@ -106,10 +103,13 @@ Matches::~Matches() { pcre2_match_data_free(data_); }
 
 bool Matches::next() {
   while (!done_) {
-    // The first search checks the whole text's UTF-8; later ones need not.
-    const uint32_t options = checked_utf_ ? PCRE2_NO_UTF_CHECK : 0;
-    const int result = pcre2_match(code_, reinterpret_cast<PCRE2_SPTR>(text_.data()), text_.size(), position_,
-                                   options, data_, nullptr);
+    // The first search checks the whole text's UTF-8; later ones need not,
+    // and take JIT's direct entry when the pattern has JIT code.
+    const auto subject = reinterpret_cast<PCRE2_SPTR>(text_.data());
+    const int result = checked_utf_ && jit_
+                           ? pcre2_jit_match(code_, subject, text_.size(), position_, 0, data_, nullptr)
+                           : pcre2_match(code_, subject, text_.size(), position_,
+                                         checked_utf_ ? PCRE2_NO_UTF_CHECK : 0, data_, nullptr);
     checked_utf_ = true;
     if (result == PCRE2_ERROR_NOMATCH) break;
     if (result < 0) throw MatchError("pattern search failed: " + error_message(result));
@@ -126,6 +126,15 @@ bool Matches::next() {
   }
   done_ = true;
   return false;
+}
+
+bool is_word_character(char32_t c) {
+  if (c < 0x80) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  }
+  using namespace common::unicode;
+  return is_alphabetic(c) || is_mark(c) || is_decimal_digit(c) || is_connector_punctuation(c) ||
+         is_join_control(c);
 }
 
 std::string escape(std::string_view literal) {

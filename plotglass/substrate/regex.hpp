@@ -77,8 +77,6 @@ class Regex {
   // The pieces between successive matches, including a first and a last piece
   // that may be empty.
   std::vector<std::string_view> split(std::string_view text) const;
-  // Capture groups, group 0 not included.
-  std::size_t capture_count() const;
 
  private:
   friend class Matches;
@@ -89,7 +87,8 @@ class Regex {
 // Iterates the successive non-overlapping matches of a pattern in a text:
 //   for (regex::Matches m(pattern, text); m.next();) use(m.captures());
 // After an empty match the search goes on one character later, and an empty
-// match right where the previous match ended is skipped.
+// match right where the previous match ended is skipped. The pattern and the
+// text must outlive the iteration.
 class Matches {
  public:
   Matches(const Regex& regex, std::string_view text);
@@ -108,9 +107,14 @@ class Matches {
   std::size_t position_ = 0;
   std::optional<std::size_t> last_end_;
   bool checked_utf_ = false;
+  bool jit_ = false;
   bool done_ = false;
   Captures captures_;
 };
+
+// The `\w` of every pattern, for code that scans text by hand with the same
+// notion of a word character.
+bool is_word_character(char32_t c);
 
 // The literal text as a pattern that matches exactly it.
 std::string escape(std::string_view literal);

@@ -1,6 +1,7 @@
 #include "plotglass/substrate/text.hpp"
 
 #include "common/unicode/unicode.hpp"
+#include "common/unicode/utf8.hpp"
 #include "embedded/stopword_list.hpp"
 #include "plotglass/substrate/utils.hpp"
 #include "plotglass/substrate/word_list.hpp"
@@ -42,19 +43,48 @@ const std::unordered_set<std::string_view>& stopwords() {
   return words;
 }
 
+// The pieces between the separators of `word_split_regex`, found by a direct
+// scan over the same word characters: a piece is a maximal run of word
+// characters and straight apostrophes.
 std::vector<std::string> tokenize_words(std::string_view text) {
   std::vector<std::string> tokens;
-  std::size_t piece_start = 0;
-  const auto take = [&](std::string_view piece) {
-    const std::string_view word = trim_apostrophes(piece);
-    if (!word.empty()) tokens.push_back(common::unicode::to_lower(word));
+  tokens.reserve(text.size() / 8);
+  const auto emit = [&](std::size_t start, std::size_t end, bool ascii) {
+    const std::string_view word = trim_apostrophes(text.substr(start, end - start));
+    if (word.empty()) return;
+    if (!ascii) return tokens.push_back(common::unicode::to_lower(word));
+    std::string& token = tokens.emplace_back(word);
+    for (char& c : token) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+    }
   };
-  for (regex::Matches matches(word_split_regex(), text); matches.next();) {
-    const regex::Span separator = matches.captures().span();
-    take(text.substr(piece_start, separator.start - piece_start));
-    piece_start = separator.end;
+  std::size_t piece_start = 0;
+  bool in_piece = false;
+  bool piece_ascii = true;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const auto byte = static_cast<unsigned char>(text[pos]);
+    bool member;
+    std::size_t length = 1;
+    if (byte < 0x80) {
+      member = byte == '\'' || regex::is_word_character(byte);
+    } else {
+      const common::utf8::Decoded decoded = common::utf8::decode(text, pos);
+      member = regex::is_word_character(decoded.code_point);
+      length = decoded.length;
+    }
+    if (member && !in_piece) {
+      piece_start = pos;
+      piece_ascii = true;
+      in_piece = true;
+    } else if (!member && in_piece) {
+      emit(piece_start, pos, piece_ascii);
+      in_piece = false;
+    }
+    piece_ascii = piece_ascii && byte < 0x80;
+    pos += length;
   }
-  take(text.substr(piece_start));
+  if (in_piece) emit(piece_start, text.size(), piece_ascii);
   return tokens;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "plotglass/substrate/regex.hpp"
 
 namespace {
@@ -66,7 +68,6 @@ TEST(Regex, CapturesTellWhichGroupsTookPart) {
     seen.push_back(parts);
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"100a", "010b"}));
-  EXPECT_EQ(pattern.capture_count(), 3u);
 }
 
 TEST(Regex, SplitKeepsEmptyPieces) {
@@ -83,6 +84,23 @@ TEST(Regex, EscapedTextMatchesLiterally) {
     EXPECT_TRUE(verbose.is_match(literal)) << literal;
   }
   EXPECT_FALSE(Regex::compile(regex::escape("a+b")).is_match("aab"));
+}
+
+TEST(Regex, OnePatternServesManyThreadsAtOnce) {
+  const Regex pattern = Regex::compile(R"(\b(\w+)\s+\1\b)");
+  std::string text;
+  for (int i = 0; i < 2000; ++i) text += "the the cat sat sat down. ";
+  const std::vector<Span> expected = pattern.find_all(text);
+  ASSERT_EQ(expected.size(), 4000u);
+  std::vector<std::vector<Span>> results(8);
+  std::vector<std::thread> threads;
+  for (auto& result : results) threads.emplace_back([&] { result = pattern.find_all(text); });
+  for (auto& thread : threads) thread.join();
+  for (const auto& result : results) EXPECT_EQ(result, expected);
+}
+
+TEST(Regex, ABrokenFixedPatternStopsTheProcessWithItsMessage) {
+  EXPECT_DEATH(regex::compile_fixed("(", "invalid sentence regex"), "invalid sentence regex");
 }
 
 TEST(Regex, FailuresAreErrorsNotMisses) {

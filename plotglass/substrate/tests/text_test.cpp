@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/unicode/unicode.hpp"
 #include "plotglass/substrate/text.hpp"
 #include "plotglass/substrate/utils.hpp"
 
@@ -22,6 +23,21 @@ TEST(TokenizeWords, LowercaseWordsWithInnerApostrophes) {
       {"", {}},
   };
   for (const auto& [input, expected] : cases) EXPECT_EQ(text::tokenize_words(input), expected) << input;
+}
+
+TEST(TokenizeWords, AgreesWithTheWordSplitPattern) {
+  // The tokenizer scans by hand; the shared pattern must cut the same pieces.
+  const std::string sample =
+      "Na\u00EFve caf\u00E9\u0301s\u2014'quoted' \u00B2x_y\u200Dz \u0661\u0662 \u2019tis  \u00A0 O'Neil's!";
+  std::vector<std::string> expected;
+  for (const std::string_view piece : text::word_split_regex().split(sample)) {
+    const std::size_t start = piece.find_first_not_of('\'');
+    if (start == std::string_view::npos) continue;
+    std::string lowered(piece.substr(start, piece.find_last_not_of('\'') + 1 - start));
+    expected.push_back(common::unicode::to_lower(lowered));
+  }
+  EXPECT_EQ(text::tokenize_words(sample), expected);
+  EXPECT_EQ(expected.size(), 7u);
 }
 
 TEST(CountSentences, CountsTerminatorRunsOutsideAbbreviationsAndNumbers) {

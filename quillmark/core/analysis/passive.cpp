@@ -1,7 +1,5 @@
 #include "quillmark/core/analysis/passive.hpp"
 
-#include <algorithm>
-#include <array>
 #include <span>
 #include <string_view>
 
@@ -10,9 +8,20 @@
 namespace quillmark::core::analysis {
 namespace {
 
+// am, is, are, was, were, be, been, being.
 bool is_form_of_be(std::string_view word) {
-  static constexpr std::array<std::string_view, 8> forms = {"am", "is", "are", "was", "were", "be", "been", "being"};
-  return std::find(forms.begin(), forms.end(), word) != forms.end();
+  switch (word.size()) {
+    case 2:
+      return word == "am" || word == "is" || word == "be";
+    case 3:
+      return word == "are" || word == "was";
+    case 4:
+      return word == "were" || word == "been";
+    case 5:
+      return word == "being";
+    default:
+      return false;
+  }
 }
 
 bool is_participle(std::string_view word, const lexicon::Lexicon& lexicon) {

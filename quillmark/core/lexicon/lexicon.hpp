@@ -8,15 +8,15 @@
 #include <string_view>
 #include <vector>
 
-#include "quillmark/core/lexicon/string_hash.hpp"
+#include "quillmark/core/lexicon/flat_string_map.hpp"
 
 namespace quillmark::core::lexicon {
 
 // A set of words in normal form.
 struct WordSet {
-  StringSet words;
+  FlatStringSet words;
 
-  bool contains(std::string_view word) const { return words.find(word) != words.end(); }
+  bool contains(std::string_view word) const { return words.contains(word); }
 };
 
 // The words of a phrase in normal form, in order; never empty.
@@ -26,12 +26,13 @@ using Phrase = std::vector<std::string>;
 // kept longest first; phrases of equal length keep the order they were added
 // in, so the first phrase that matches at a position is the one wanted.
 struct PhraseList {
-  StringMap<std::vector<Phrase>> by_first_word;
+  FlatStringMap<std::vector<Phrase>> by_first_word;
 
   // The phrases that begin with `first_word`, in their stored order.
   std::span<const Phrase> phrases_for(std::string_view first_word) const;
 
-  // Adds a non-empty phrase under its first word, keeping the order above.
+  // Adds a phrase under its first word, keeping the order above; an empty
+  // phrase adds nothing.
   void add(Phrase phrase);
 
   bool empty() const { return by_first_word.empty(); }
@@ -47,7 +48,7 @@ struct Nominalization {
   PhraseList phrases;
   // The normal form of a phrase's text as written in its line (not re-joined
   // from its words) -> its plain verb as written.
-  StringMap<std::string> verbs;
+  FlatStringMap<std::string> verbs;
 
   // The plain verb of a phrase, or nullptr.
   const std::string* verb_for(std::string_view phrase) const;
@@ -56,7 +57,7 @@ struct Nominalization {
 // Occurrences per million words of common English words, keyed by the word
 // as written in the list (all lower case).
 struct FrequencyBaseline {
-  StringMap<double> per_million;
+  FlatStringMap<double> per_million;
 
   std::optional<double> lookup(std::string_view word) const;
 

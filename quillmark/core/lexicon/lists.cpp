@@ -47,13 +47,14 @@ std::optional<double> read_decimal(std::string_view text) {
 }  // namespace
 
 std::span<const Phrase> PhraseList::phrases_for(std::string_view first_word) const {
-  const auto found = by_first_word.find(first_word);
-  if (found == by_first_word.end()) return {};
-  return found->second;
+  const std::vector<Phrase>* found = by_first_word.find(first_word);
+  if (found == nullptr) return {};
+  return *found;
 }
 
 void PhraseList::add(Phrase phrase) {
-  std::vector<Phrase>& group = by_first_word[phrase.front()];
+  if (phrase.empty()) return;
+  std::vector<Phrase>& group = *by_first_word.try_emplace(phrase.front(), {}).first;
   // After every phrase at least as long: longest first, equal lengths in the
   // order they came.
   const auto shorter = std::find_if(group.begin(), group.end(),
@@ -66,14 +67,13 @@ void add_phrase_text(PhraseList& list, std::string_view text) {
 }
 
 const std::string* Nominalization::verb_for(std::string_view phrase) const {
-  const auto found = verbs.find(phrase);
-  return found == verbs.end() ? nullptr : &found->second;
+  return verbs.find(phrase);
 }
 
 std::optional<double> FrequencyBaseline::lookup(std::string_view word) const {
-  const auto found = per_million.find(word);
-  if (found == per_million.end()) return std::nullopt;
-  return found->second;
+  const double* found = per_million.find(word);
+  if (found == nullptr) return std::nullopt;
+  return *found;
 }
 
 WordSet word_set_from_text(std::string_view text) {
@@ -96,7 +96,7 @@ Nominalization nominalizations_from_text(std::string_view text) {
     std::string phrase = text::normalize_word(line.substr(0, tab));
     add_normalized_phrase(nominalization.phrases, phrase);
     std::string verb(text::trim_white_space(line.substr(tab + 1)));
-    nominalization.verbs.insert_or_assign(std::move(phrase), std::move(verb));
+    nominalization.verbs.insert_or_assign(phrase, std::move(verb));
   });
   return nominalization;
 }
@@ -109,7 +109,7 @@ FrequencyBaseline frequency_baseline_from_text(std::string_view text) {
     if (tab == std::string_view::npos) return;
     const std::optional<double> value = read_decimal(line.substr(tab + 1));
     if (!value) return;
-    baseline.per_million.insert_or_assign(std::string(line.substr(0, tab)), *value);
+    baseline.per_million.insert_or_assign(line.substr(0, tab), *value);
   });
   return baseline;
 }

@@ -1,5 +1,9 @@
 #include "quillmark/core/parse/format.hpp"
 
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 
@@ -19,24 +23,24 @@ void append_code_point_escape(std::string& out, char32_t cp) {
   out += '}';
 }
 
+// Characters with a two-character escape.
+constexpr std::pair<char32_t, std::string_view> short_escapes[] = {
+    {U'"', "\\\""}, {U'\\', "\\\\"}, {U'\t', "\\t"}, {U'\r', "\\r"}, {U'\n', "\\n"}, {U'\0', "\\0"},
+};
+
 // The name between double quotes, with quotes, backslashes, the usual control
 // characters and every unprintable or combining character escaped.
 std::string quoted(std::string_view name) {
   std::string out = "\"";
   for (const auto [offset, cp, length] : common::utf8::chars(name)) {
-    switch (cp) {
-      case U'"': out += "\\\""; break;
-      case U'\\': out += "\\\\"; break;
-      case U'\t': out += "\\t"; break;
-      case U'\r': out += "\\r"; break;
-      case U'\n': out += "\\n"; break;
-      case U'\0': out += "\\0"; break;
-      default:
-        if (!common::unicode::is_printable(cp) || common::unicode::is_grapheme_extend(cp))
-          append_code_point_escape(out, cp);
-        else
-          out.append(name.substr(offset, length));
-    }
+    const auto short_escape = std::find_if(std::begin(short_escapes), std::end(short_escapes),
+                                           [cp](const auto& entry) { return entry.first == cp; });
+    if (short_escape != std::end(short_escapes))
+      out += short_escape->second;
+    else if (!common::unicode::is_printable(cp) || common::unicode::is_grapheme_extend(cp))
+      append_code_point_escape(out, cp);
+    else
+      out.append(name.substr(offset, length));
   }
   out += '"';
   return out;

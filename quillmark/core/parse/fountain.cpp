@@ -8,6 +8,7 @@
 #include "quillmark/core/parse/masking.hpp"
 #include "quillmark/core/parse/parse.hpp"
 #include "quillmark/core/parse/white_space.hpp"
+#include "quillmark/core/text/white_space.hpp"
 
 namespace quillmark::core::parse {
 namespace {
@@ -63,20 +64,22 @@ bool is_scene_heading(std::string_view t) {
          prefix_then_stop("INT./EXT") || prefix_then_stop("INT/EXT") || prefix_then_stop("I/E");
 }
 
+bool equals_its_upper_case(std::string_view t) {
+  for (const auto [offset, cp, length] : common::utf8::chars(t))
+    if (common::unicode::changes_when_uppercased(cp)) return false;
+  return true;
+}
+
 bool is_transition(std::string_view t) {
   if (t.starts_with('>')) return !t.ends_with('<');
-  return t.size() >= 3 && t.ends_with("TO:") && common::unicode::to_upper(t) == t;
+  return t.size() >= 3 && t.ends_with("TO:") && equals_its_upper_case(t);
 }
 
 bool is_character_cue(std::string_view t) {
-  if (t.starts_with('@')) {
-    const std::string_view rest = t.substr(1);
-    return skip_white_space(rest, 0, rest.size()) < rest.size();
-  }
+  if (t.starts_with('@')) return !text::trim_white_space(t.substr(1)).empty();
   std::string_view name = t.substr(0, std::min(t.find('('), t.size()));
   while (name.ends_with('^')) name.remove_suffix(1);
-  const std::size_t name_start = skip_white_space(name, 0, name.size());
-  name = name.substr(name_start, trim_white_space_end(name, name_start, name.size()) - name_start);
+  name = text::trim_white_space(name);
   if (name.empty() || name.ends_with(':')) return false;
   bool alphabetic = false;
   for (const auto [offset, cp, length] : common::utf8::chars(name)) {
@@ -84,11 +87,6 @@ bool is_character_cue(std::string_view t) {
     alphabetic = alphabetic || common::unicode::is_alphabetic(cp);
   }
   return alphabetic;
-}
-
-std::string_view trimmed(std::string_view text) {
-  const std::size_t start = skip_white_space(text, 0, text.size());
-  return text.substr(start, trim_white_space_end(text, start, text.size()) - start);
 }
 
 class FountainScanner {
@@ -101,8 +99,7 @@ class FountainScanner {
   ParsedText run() {
     std::size_t first_element = 0;
     if (!lines_.empty() && opens_title_page(text_, lines_.front().line)) {
-      while (first_element < lines_.size() && !lines_[first_element].blank())
-        blank_line(lines_[first_element++].line);
+      while (first_element < lines_.size() && !lines_[first_element].blank()) blank_line(lines_[first_element++].line);
     }
     for (std::size_t i = first_element; i < lines_.size(); ++i) scan(i);
     mask_delimited(text_, out_.masked, "[[", "]]");
@@ -136,11 +133,12 @@ class FountainScanner {
     if (t.starts_with("[[") || t.starts_with("/*") || t.starts_with('=')) return blank_line(line);
     if (t.starts_with('#')) {
       const std::size_t hashes = std::min(t.find_first_not_of('#'), t.size());
-      add_section(trimmed(t.substr(hashes)), static_cast<std::uint8_t>(std::min<std::size_t>(hashes, 6)), line);
+      const auto level = static_cast<std::uint8_t>(std::min<std::size_t>(hashes, 6));
+      add_section(text::trim_white_space(t.substr(hashes)), level, line);
       return blank_line(line);
     }
     if (after_blank && is_scene_heading(t)) {
-      add_section(trimmed(t.substr(std::min(t.find_first_not_of('.'), t.size()))), 2, line);
+      add_section(text::trim_white_space(t.substr(std::min(t.find_first_not_of('.'), t.size()))), 2, line);
       return blank_line(line);
     }
     if (is_transition(t)) return blank_line(line);

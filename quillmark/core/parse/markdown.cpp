@@ -4,6 +4,7 @@
 
 #include "quillmark/core/parse/masking.hpp"
 #include "quillmark/core/parse/white_space.hpp"
+#include "quillmark/core/text/white_space.hpp"
 
 namespace quillmark::core::parse {
 namespace {
@@ -95,8 +96,7 @@ class MarkdownScanner {
     blank_line(line);
     pending_.reset();
     const std::size_t run = run_length(text_, t, line.content_end, fence_char_);
-    if (run >= fence_len_ && skip_white_space(text_, t + run, line.content_end) == line.content_end)
-      in_fence_ = false;
+    if (run >= fence_len_ && skip_white_space(text_, t + run, line.content_end) == line.content_end) in_fence_ = false;
   }
 
   bool fence_opening(const Line& line, std::size_t t) {
@@ -117,11 +117,10 @@ class MarkdownScanner {
     if (level < 1 || level > 6) return false;
     const int after = t + level < line.content_end ? static_cast<unsigned char>(text_[t + level]) : -1;
     if (after != ' ' && after != '\t' && after != -1) return false;
-    std::size_t title_start = skip_white_space(text_, t + level, line.content_end);
-    std::size_t title_end = trim_white_space_end(text_, title_start, line.content_end);
-    while (title_end > title_start && text_[title_end - 1] == '#') --title_end;
-    title_end = trim_white_space_end(text_, title_start, title_end);
-    add_heading(text_.substr(title_start, title_end - title_start), static_cast<std::uint8_t>(level), t,
+    auto title = text::trim_white_space(text_, t + level, line.content_end);
+    while (title.end > title.start && text_[title.end - 1] == '#') --title.end;
+    title = text::trim_white_space(text_, title.start, title.end);
+    add_heading(text_.substr(title.start, title.end - title.start), static_cast<std::uint8_t>(level), t,
                 line.content_end);
     blank_line(line);
     pending_.reset();
@@ -139,9 +138,8 @@ class MarkdownScanner {
     else
       return false;
     if (pending_) {
-      const std::size_t title_start = skip_white_space(text_, pending_->start, pending_->content_end);
-      const std::size_t title_end = trim_white_space_end(text_, title_start, pending_->content_end);
-      add_heading(text_.substr(title_start, title_end - title_start), level, pending_->start, pending_->content_end);
+      const auto title = text::trim_white_space(text_, pending_->start, pending_->content_end);
+      add_heading(text_.substr(title.start, title.end - title.start), level, pending_->start, pending_->content_end);
       blank(out_.masked, pending_->start, pending_->content_end);
     }
     blank_line(line);

@@ -27,12 +27,46 @@ bool starts_a_rule(char byte) {
   return table[static_cast<unsigned char>(byte)];
 }
 
+// Finds one needle in [from, to) of the text. A hit found from `f` at `h` says
+// that [f, h) holds no needle, so later searches from inside that stretch are
+// answered without scanning: a line full of openers without closers is read
+// once, not once per opener.
+class Finder {
+ public:
+  Finder(std::string_view text, std::string_view needle, std::size_t to) : text_(text), needle_(needle), to_(to) {}
+
+  std::size_t find(std::size_t from) {
+    const bool known = searched_ && from >= searched_from_ && (hit_ == npos || from <= hit_);
+    if (!known) {
+      hit_ = find_in(text_, needle_, from, to_);
+      searched_from_ = from;
+      searched_ = true;
+    }
+    return hit_;
+  }
+
+ private:
+  std::string_view text_;
+  std::string_view needle_;
+  std::size_t to_;
+  bool searched_ = false;
+  std::size_t searched_from_ = 0;
+  std::size_t hit_ = npos;
+};
+
 // One pass over [from, to); every rule returns where the scan goes on, or
 // npos when it does not apply.
 class InlineScanner {
  public:
   InlineScanner(std::string_view text, std::string& masked, std::size_t from, std::size_t to)
-      : text_(text), masked_(masked), from_(from), to_(to) {}
+      : text_(text),
+        masked_(masked),
+        from_(from),
+        to_(to),
+        link_middle_(text, "](", to),
+        close_paren_(text, ")", to),
+        close_bracket_(text, "]", to),
+        close_angle_(text, ">", to) {}
 
   void run() {
     std::size_t pos = from_;
@@ -65,14 +99,12 @@ class InlineScanner {
     return to;
   }
 
-  std::size_t find(std::string_view needle, std::size_t from) const { return find_in(text_, needle, from, to_); }
-
   // ![alt](target), blanked whole.
   std::size_t image(std::size_t pos) {
     if (byte_at(text_, pos + 1) != '[') return npos;
-    const std::size_t middle = find("](", pos);
+    const std::size_t middle = link_middle_.find(pos);
     if (middle == npos) return npos;
-    const std::size_t close = find(")", middle + 2);
+    const std::size_t close = close_paren_.find(middle + 2);
     if (close == npos) return npos;
     return blanked(pos, close + 1);
   }
@@ -80,20 +112,20 @@ class InlineScanner {
   // [^note], [text][ref] and [text](target); a link keeps its text.
   std::size_t bracket(std::size_t pos) {
     if (byte_at(text_, pos + 1) == '^') {
-      const std::size_t close = find("]", pos);
+      const std::size_t close = close_bracket_.find(pos);
       if (close != npos) return blanked(pos, close + 1);
     }
-    const std::size_t close = find("]", pos + 1);
+    const std::size_t close = close_bracket_.find(pos + 1);
     if (close == npos) return npos;
     const int after = byte_at(text_, close + 1);
     if (after == '[') {
-      const std::size_t ref_close = find("]", close + 1);
+      const std::size_t ref_close = close_bracket_.find(close + 1);
       if (ref_close == npos) return npos;
       blank(masked_, pos, pos + 1);
       return blanked(close, ref_close + 1);
     }
     if (after == '(') {
-      const std::size_t target_close = find(")", close);
+      const std::size_t target_close = close_paren_.find(close);
       if (target_close == npos) return npos;
       blank(masked_, pos, pos + 1);
       return blanked(close, target_close + 1);
@@ -105,7 +137,7 @@ class InlineScanner {
   std::size_t tag(std::size_t pos) {
     const int after = byte_at(text_, pos + 1);
     if (!is_ascii_letter(after) && after != '/') return npos;
-    const std::size_t close = find(">", pos);
+    const std::size_t close = close_angle_.find(pos);
     if (close == npos) return npos;
     return blanked(pos, close + 1);
   }
@@ -116,7 +148,7 @@ class InlineScanner {
     std::size_t run_end = pos;
     while (run_end < to_ && text_[run_end] == '`') ++run_end;
     const std::string run(run_end - pos, '`');
-    const std::size_t close = find(run, run_end);
+    const std::size_t close = find_in(text_, run, run_end, to_);
     return close == npos ? blanked(pos, run_end) : blanked(pos, close + run.size());
   }
 
@@ -146,6 +178,10 @@ class InlineScanner {
   std::string& masked_;
   std::size_t from_;
   std::size_t to_;
+  Finder link_middle_;
+  Finder close_paren_;
+  Finder close_bracket_;
+  Finder close_angle_;
 };
 
 }  // namespace

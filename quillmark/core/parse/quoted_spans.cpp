@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <cstring>
+
 #include "quillmark/core/parse/document.hpp"
 
 namespace quillmark::core::parse {
@@ -9,6 +12,30 @@ enum class Mark { None, Straight, Opening, Closing };
 bool may_start_a_mark(char byte) {
   const auto value = static_cast<unsigned char>(byte);
   return value == '"' || value == 0xC2 || value == 0xE2;
+}
+
+// Whether the eight bytes at `pos` hold a '"' or a non-ASCII byte.
+bool word_may_hold_a_mark(std::string_view text, std::size_t pos) {
+  constexpr std::uint64_t ones = 0x0101010101010101u;
+  constexpr std::uint64_t highs = 0x8080808080808080u;
+  std::uint64_t word;
+  std::memcpy(&word, text.data() + pos, 8);
+  const std::uint64_t quotes = word ^ (ones * '"');  // a zero byte where a '"' was
+  return (((quotes - ones) & ~quotes) | word) & highs;
+}
+
+// The first byte of [pos, end) that may start a quotation mark, or `end`;
+// plain prose is passed over eight bytes at a time.
+std::size_t next_mark_candidate(std::string_view text, std::size_t pos, std::size_t end) {
+  while (pos < end) {
+    if (pos + 8 <= end && !word_may_hold_a_mark(text, pos)) {
+      pos += 8;
+      continue;
+    }
+    if (may_start_a_mark(text[pos])) return pos;
+    ++pos;
+  }
+  return end;
 }
 
 // The quotation mark at `pos` and its byte length. The curly and angle marks
@@ -49,7 +76,7 @@ std::vector<span::Span> find_quoted_spans(std::string_view masked, const std::ve
     };
     std::size_t pos = paragraph.start;
     while (true) {
-      while (pos < paragraph.end && !may_start_a_mark(masked[pos])) ++pos;
+      pos = next_mark_candidate(masked, pos, paragraph.end);
       if (pos >= paragraph.end) break;
       std::size_t length = 1;
       switch (mark_at(masked, pos, paragraph.end, length)) {

@@ -1,7 +1,9 @@
 #pragma once
-// White_Space handling over byte ranges. Characters are decoded whole, so a
-// continuation byte such as the 0x85 of "Å" or the 0xA0 of "à" is never taken
-// for U+0085 or U+00A0, and every offset returned lies on a character boundary.
+// One-sided White_Space scans over byte ranges for the line scanners (both
+// ends at once: text/white_space.hpp), and White_Space collapsing. Characters
+// are decoded whole, so a continuation byte such as the 0x85 of "Å" or the
+// 0xA0 of "à" is never taken for U+0085 or U+00A0, and every offset returned
+// lies on a character boundary.
 #include <cstddef>
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
 #include "quillmark/core/stats/mattr.hpp"
 
-#include <cstdint>
-#include <unordered_map>
 #include <vector>
+
+#include "quillmark/core/lexicon/flat_string_map.hpp"
 
 namespace quillmark::core::stats {
 namespace {
@@ -10,19 +10,15 @@ namespace {
 // Each word as the index of its first distinct occurrence, so the moving
 // window counts integers instead of hashing every word twice more.
 struct WordIds {
-  std::vector<std::uint32_t> ids;
+  std::vector<std::size_t> ids;
   std::size_t distinct = 0;
 };
 
 WordIds word_ids(std::span<const std::string_view> words) {
   WordIds result;
-  std::unordered_map<std::string_view, std::uint32_t> index;
-  index.reserve(words.size());
+  lexicon::FlatStringMap<std::size_t> index;
   result.ids.reserve(words.size());
-  for (const std::string_view word : words) {
-    const auto [entry, added] = index.try_emplace(word, static_cast<std::uint32_t>(index.size()));
-    result.ids.push_back(entry->second);
-  }
+  for (const std::string_view word : words) result.ids.push_back(*index.try_emplace(word, index.size()).first);
   result.distinct = index.size();
   return result;
 }

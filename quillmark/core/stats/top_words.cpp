@@ -9,7 +9,7 @@ namespace quillmark::core::stats {
 
 std::vector<CountedWord> top_words(std::span<const parse::Document> documents, const lexicon::Lexicon& lexicon,
                                    bool include_stop_words, std::size_t min_chars) {
-  lexicon::StringMap<std::size_t> tally;
+  lexicon::FlatStringMap<std::size_t> tally;
   for (const parse::Document& document : documents) {
     for (const parse::Paragraph& paragraph : document.paragraphs) {
       for (const text::Sentence& sentence : paragraph.sentences) {
@@ -17,19 +17,14 @@ std::vector<CountedWord> top_words(std::span<const parse::Document> documents, c
           // A word's characters never outnumber its bytes.
           if (token.word.size() < min_chars || common::utf8::char_count(token.word) < min_chars) continue;
           if (!include_stop_words && lexicon.stop_words.contains(token.word)) continue;
-          const auto found = tally.find(token.word);
-          if (found != tally.end()) {
-            ++found->second;
-          } else {
-            tally.emplace(token.word, 1);
-          }
+          ++*tally.try_emplace(token.word, 0).first;
         }
       }
     }
   }
   std::vector<CountedWord> words;
   words.reserve(tally.size());
-  for (auto& [word, count] : tally) words.push_back({word, count});
+  tally.for_each([&](std::string_view word, std::size_t count) { words.push_back({std::string(word), count}); });
   std::sort(words.begin(), words.end(), [](const CountedWord& a, const CountedWord& b) {
     return a.count != b.count ? a.count > b.count : a.word < b.word;
   });

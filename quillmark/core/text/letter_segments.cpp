@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
@@ -17,13 +16,13 @@ namespace {
 // ASCII has no extenders, joiners, regional indicators, Hebrew or katakana,
 // so only the letter, number and mid-word rules can join its characters.
 enum Role : std::uint8_t {
-  separate = 0,              // never joins the characters around it
+  separate = 0,              // joins no letter or digit on either side
   letter = 1 << 0,           // ALetter
   number = 1 << 1,           // Numeric
   connector = 1 << 2,        // ExtendNumLet
   between_letters = 1 << 3,  // MidLetter, MidNumLet, Single_Quote
   between_numbers = 1 << 4,  // MidNum, MidNumLet, Single_Quote
-  quote = 1 << 5,            // Double_Quote: joins only Hebrew letters
+  space = 1 << 5,            // WSegSpace: joins the next space, which may carry extenders
 };
 constexpr std::uint8_t word_part = letter | number | connector;
 
@@ -41,7 +40,7 @@ const RoleTable& roles() {
         case U_WB_MIDNUM: values[cp] = between_numbers; break;
         case U_WB_MIDNUMLET:
         case U_WB_SINGLE_QUOTE: values[cp] = between_letters | between_numbers; break;
-        case U_WB_DOUBLE_QUOTE: values[cp] = quote; break;
+        case U_WB_WSEGSPACE: values[cp] = space; break;
         default: values[cp] = separate;
       }
     }
@@ -52,12 +51,16 @@ const RoleTable& roles() {
 
 bool is_ascii_byte(std::string_view text, std::size_t pos) { return static_cast<unsigned char>(text[pos]) < 0x80; }
 
-// A separate ASCII character followed by an ASCII character (or the end) has
-// a boundary on both sides, and nothing before it changes how the text after
-// it is cut: the walk may restart there.
+// Where the walk may restart: a separate character or a space, followed by
+// an ASCII character (so no extender attaches to it) that is not a further
+// space, or by the end. Its segment then holds no letter and ends with it, and
+// nothing before it changes how the text after it is cut.
 bool is_restart(std::string_view text, const RoleTable& role, std::size_t pos, std::size_t end) {
   const auto byte = static_cast<unsigned char>(text[pos]);
-  return byte < 0x80 && role[byte] == separate && (pos + 1 == end || is_ascii_byte(text, pos + 1));
+  if (byte >= 0x80 || (role[byte] != separate && role[byte] != space)) return false;
+  if (pos + 1 == end) return true;
+  const auto next = static_cast<unsigned char>(text[pos + 1]);
+  return next < 0x80 && !(role[byte] == space && role[next] == space);
 }
 
 // The one-pass route over an all-ASCII range.
@@ -110,18 +113,6 @@ void general_letter_segments(std::string_view text, std::size_t start, std::size
 
 }  // namespace
 
-bool is_ascii(std::string_view text) {
-  std::size_t pos = 0;
-  for (; pos + 8 <= text.size(); pos += 8) {
-    std::uint64_t block;
-    std::memcpy(&block, text.data() + pos, 8);
-    if (block & 0x8080808080808080ULL) return false;
-  }
-  for (; pos < text.size(); ++pos)
-    if (!is_ascii_byte(text, pos)) return false;
-  return true;
-}
-
 void letter_segments(std::string_view text, std::size_t start, std::size_t end, std::vector<Range>& out) {
   const RoleTable& role = roles();
   std::size_t pos = start;
@@ -132,11 +123,10 @@ void letter_segments(std::string_view text, std::size_t start, std::size_t end, 
       ascii_letter_segments(text, pos, end, out);
       return;
     }
-    // Only the stretch from the last restart before the non-ASCII character
-    // to the first restart after it needs the general walk.
+    // Only the stretch from just after the last restart before the non-ASCII
+    // character up to the first restart after it needs the general walk.
     std::size_t general_start = non_ascii;
     while (general_start > pos && !is_restart(text, role, general_start - 1, end)) --general_start;
-    if (general_start > pos) --general_start;
     ascii_letter_segments(text, pos, general_start, out);
     std::size_t general_end = non_ascii;
     while (general_end < end && !is_restart(text, role, general_end, end)) ++general_end;

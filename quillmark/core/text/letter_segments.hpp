@@ -9,8 +9,6 @@
 
 namespace quillmark::core::text {
 
-bool is_ascii(std::string_view text);
-
 // Appends to `out`, in text order, every segment of text[start, end) between
 // two word boundaries that holds an alphabetic character. ASCII stretches take
 // a one-pass route that cuts exactly where WordBoundaries does.

@@ -40,9 +40,9 @@ bool is_sentence_opener(char32_t cp) {
 }
 
 // The characters of one paragraph read in place; `end` is the paragraph's end.
-class Paragraph {
+class ParagraphText {
  public:
-  Paragraph(std::string_view text, std::size_t start, std::size_t end) : text_(text), start_(start), end_(end) {}
+  ParagraphText(std::string_view text, std::size_t start, std::size_t end) : text_(text), start_(start), end_(end) {}
 
   // The character at `pos` (< end) and its byte length.
   common::utf8::Decoded at(std::size_t pos) const {
@@ -109,7 +109,7 @@ std::vector<Sentence> sentence_records(std::string_view masked, const std::vecto
 }  // namespace
 
 std::vector<Sentence> paragraph_sentences(std::string_view masked, std::size_t start, std::size_t end) {
-  const Paragraph paragraph(masked, start, end);
+  const ParagraphText paragraph(masked, start, end);
   std::vector<Range> raw_sentences;
   std::size_t sentence_start = start;
   std::size_t pos = start;
@@ -129,6 +129,7 @@ std::vector<Sentence> paragraph_sentences(std::string_view masked, std::size_t s
     if (n == end) break;
     pos = n;
     if (!is_sentence_opener(paragraph.at(n).code_point)) continue;
+    // Only a lone full stop, with no closing mark after it, may end an abbreviation.
     const bool lone_full_stop = masked[stop] == '.' && k == stop + 1;
     if (lone_full_stop && is_abbreviation(paragraph.word_before(stop))) continue;
     raw_sentences.push_back({sentence_start, k});

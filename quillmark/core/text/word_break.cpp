@@ -60,37 +60,45 @@ int WordBoundaries::property_after_ignorables(std::size_t offset) const {
   return end_of_text;
 }
 
+// The rules of the annex in their order (WB3 to WB16); WB999 breaks.
 bool WordBoundaries::breaks_before(const Char& c, std::size_t offset) const {
   const int next = c.property;
-  // Line breaks and the rules on adjacent characters, before extenders merge.
+  // WB3 to WB3d: line breaks and the rules on adjacent characters, before
+  // extenders merge into what precedes them.
   if (raw_prev_ == U_WB_CR && next == U_WB_LF) return false;
   if (is_line_break(raw_prev_) || is_line_break(next)) return true;
   if (raw_prev_ == U_WB_ZWJ && common::unicode::is_extended_pictographic(c.code_point)) return false;
   if (raw_prev_ == U_WB_WSEGSPACE && next == U_WB_WSEGSPACE) return false;
+  // WB4: extenders join what precedes them; the rules below see past them.
   if (is_ignorable(next)) return false;
 
   const std::size_t after = offset + c.length;
+  // WB5 to WB7: letters, across one mid-word mark.
   if (is_ah_letter(prev_)) {
-    if (is_ah_letter(next) || next == U_WB_NUMERIC) return false;
+    if (is_ah_letter(next) || next == U_WB_NUMERIC) return false;  // with WB9
     if (is_mid_letter_or_q(next) && is_ah_letter(property_after_ignorables(after))) return false;
   }
   if (is_ah_letter(prev_prev_) && is_mid_letter_or_q(prev_) && is_ah_letter(next)) return false;
+  // WB7a to WB7c: Hebrew letters and quotes.
   if (prev_ == U_WB_HEBREW_LETTER) {
     if (next == U_WB_SINGLE_QUOTE) return false;
     if (next == U_WB_DOUBLE_QUOTE && property_after_ignorables(after) == U_WB_HEBREW_LETTER) return false;
   }
   if (prev_prev_ == U_WB_HEBREW_LETTER && prev_ == U_WB_DOUBLE_QUOTE && next == U_WB_HEBREW_LETTER) return false;
+  // WB8, WB10 to WB12: numbers, with letters and across one mid-number mark.
   if (prev_ == U_WB_NUMERIC) {
     if (next == U_WB_NUMERIC || is_ah_letter(next)) return false;
     if (is_mid_num_or_q(next) && property_after_ignorables(after) == U_WB_NUMERIC) return false;
   }
   if (prev_prev_ == U_WB_NUMERIC && is_mid_num_or_q(prev_) && next == U_WB_NUMERIC) return false;
+  // WB13 to WB13b: katakana and connectors.
   if (prev_ == U_WB_KATAKANA && next == U_WB_KATAKANA) return false;
   if (next == U_WB_EXTENDNUMLET &&
       (is_ah_letter(prev_) || prev_ == U_WB_NUMERIC || prev_ == U_WB_KATAKANA || prev_ == U_WB_EXTENDNUMLET))
     return false;
   if (prev_ == U_WB_EXTENDNUMLET && (is_ah_letter(next) || next == U_WB_NUMERIC || next == U_WB_KATAKANA))
     return false;
+  // WB15, WB16: regional indicators pair up.
   if (prev_ == U_WB_REGIONAL_INDICATOR && next == U_WB_REGIONAL_INDICATOR && odd_regional_) return false;
   return true;
 }

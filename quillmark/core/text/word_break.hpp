@@ -1,7 +1,9 @@
 #pragma once
-// Default word boundaries of Unicode Standard Annex #29 (Unicode 15.0), over
-// the Word_Break and Extended_Pictographic properties. Linear time on any
-// input: every character is read at most twice.
+// Default word boundaries of Unicode Standard Annex #29, over the Word_Break
+// and Extended_Pictographic properties of the system's ICU, with no dictionary
+// and no tailoring (so Han and kana split per the default rules and ":" stays
+// a mid-word mark). Linear time on any input: every character is read at most
+// twice.
 #include <cstddef>
 #include <string_view>
 

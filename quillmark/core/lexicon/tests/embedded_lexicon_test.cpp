@@ -8,7 +8,7 @@ using namespace quillmark::core::lexicon;
 
 std::size_t phrase_count(const PhraseList& list) {
   std::size_t count = 0;
-  for (const auto& [first_word, phrases] : list.by_first_word) count += phrases.size();
+  list.by_first_word.for_each([&](std::string_view, const std::vector<Phrase>& phrases) { count += phrases.size(); });
   return count;
 }
 

@@ -40,6 +40,7 @@ TEST(AddPhraseText, SplitsAtEveryWhiteSpaceAndSkipsEmptyText) {
   add_phrase_text(list, "You\u00a0know");  // no-break space is White_Space
   add_phrase_text(list, " \u3000\t");
   add_phrase_text(list, "");
+  list.add({});
   add_phrase_text(list, "you know what");
   add_phrase_text(list, "you know");  // held twice, like the text gave it
   EXPECT_EQ(list.by_first_word.size(), 1u);

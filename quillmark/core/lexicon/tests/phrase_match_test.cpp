@@ -75,4 +75,12 @@ TEST(MatchPhrases, RunsOverEveryParagraphInTextOrder) {
             (std::vector<Expected>{{"you know what", 0, 13}, {"you know", 15, 23}, {"you know", 32, 40}}));
 }
 
+TEST(MatchPhrases, FirstWordsOfAnyLengthOrScript) {
+  const std::string long_word(70, 'o');
+  const std::string longer_word(80, 'o');
+  const PhraseList list = phrase_list_from_text("\u00c7a va\n" + long_word + " end\n");
+  const std::string text = "\u00e7a va, " + longer_word + " end. " + long_word + " end";
+  EXPECT_EQ(matches_of(list, text), (std::vector<Expected>{{"\u00e7a va", 0, 6}, {long_word + " end", 94, 168}}));
+}
+
 }  // namespace

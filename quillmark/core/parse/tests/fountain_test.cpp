@@ -51,6 +51,8 @@ TEST(Fountain, Transitions) {
       {"Action.\nSMASH CUT TO:\n", true},
       {"\n> FADE OUT\n", true},
       {"\n>\n", true},
+      {"\n\u00C9CRAN TO:\n", true},
+      {"\nSTRA\u00DFE TO:\n", false},  // ß upper-cases to SS
   };
   for (const auto& c : cases) {
     const ParsedText parsed = fountain(c.text);

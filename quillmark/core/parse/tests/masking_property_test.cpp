@@ -120,7 +120,7 @@ TEST(MaskingProperties, CorpusFiles) {
 
 TEST(MaskingProperties, CommonMarkExamples) {
   const std::vector<std::string> examples = commonmark_examples();
-  ASSERT_GT(examples.size(), 600u);
+  ASSERT_GT(examples.size(), 600u) << "CommonMark examples not found under node_modules: run scripts/setup.sh";
   for (std::size_t i = 0; i < examples.size(); ++i)
     for (const char* format : {"markdown", "plain", "fountain"})
       check_document(examples[i], format, "example " + std::to_string(i + 1));

@@ -6,12 +6,10 @@
 #include <vector>
 
 #include "quillmark/core/text/sentence.hpp"
-#include "quillmark/core/text/tokenize.hpp"
 
 namespace {
 
 using quillmark::core::text::paragraph_sentences;
-using quillmark::core::text::word_tokens;
 
 std::string read_novel() {
   std::ifstream file(PROJECT_SOURCE_DIR "/corpus/novels/PrideAndPrejudice.txt", std::ios::binary);
@@ -73,24 +71,30 @@ void BM_ParagraphSentencesNovelCurlyQuotes(benchmark::State& state) {
 }
 BENCHMARK(BM_ParagraphSentencesNovelCurlyQuotes)->Unit(benchmark::kMillisecond);
 
-// Long runs that a careless segmenter rescans: extenders after a letter and a
-// mid-word mark, joiners between pictographs, regional indicators.
-void BM_WordTokensLongRuns(benchmark::State& state) {
+// Long runs that a careless scanner rescans: extenders after a letter and a
+// mid-word mark, joiners between pictographs, regional indicators, letters
+// and full stops without spaces, abbreviations one after another.
+std::vector<std::string> long_runs(std::size_t count) {
+  const auto repeat = [count](std::string_view prefix, std::string_view unit) {
+    std::string text(prefix);
+    for (std::size_t i = 0; i < count; ++i) text += unit;
+    return text;
+  };
+  return {repeat("a.", "\u0301"), repeat("", "\U0001F469\u200D"), repeat("", "\U0001F1E6"),
+          repeat("", "a."),       repeat("", "Mr. "),               repeat("", "e\u0301.")};
+}
+
+void BM_ParagraphSentencesLongRuns(benchmark::State& state) {
   const std::size_t count = static_cast<std::size_t>(state.range(0));
-  std::string extenders = "a.";
-  for (std::size_t i = 0; i < count; ++i) extenders += "\u0301";
-  std::string joiners;
-  for (std::size_t i = 0; i < count; ++i) joiners += "\U0001F469\u200D";
-  std::string regional;
-  for (std::size_t i = 0; i < count; ++i) regional += "\U0001F1E6";
-  std::string dots;
-  for (std::size_t i = 0; i < count; ++i) dots += "a.";
-  for (auto _ : state) {
-    for (const std::string* text : {&extenders, &joiners, &regional, &dots})
-      benchmark::DoNotOptimize(word_tokens(*text, 0, text->size()));
-  }
+  const std::vector<std::string> texts = long_runs(count);
+  for (auto _ : state)
+    for (const std::string& text : texts) benchmark::DoNotOptimize(paragraph_sentences(text, 0, text.size()));
   state.SetComplexityN(static_cast<int64_t>(count));
 }
-BENCHMARK(BM_WordTokensLongRuns)->RangeMultiplier(10)->Range(1000, 1000000)->Complexity()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParagraphSentencesLongRuns)
+    ->RangeMultiplier(10)
+    ->Range(1000, 1000000)
+    ->Complexity()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

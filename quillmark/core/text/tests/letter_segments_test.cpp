@@ -66,13 +66,16 @@ TEST(LetterSegments, MatchesTheGeneralWalkOnRandomText) {
       "\u3000",      // ideographic space
       "\u2029",      // paragraph separator
   };
+  // Spaces carry extenders, so a run of them can hold a letter.
+  for (const char* text : {"   \u093E x", "a  \u093E", "\t \u0301a", "a \u200D\U0001F469 b"})
+    ASSERT_EQ(segments_of(text), reference_segments(text)) << '"' << text << '"';
   std::mt19937 random(29);
   std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
   std::uniform_int_distribution<std::size_t> ascii_only(0, 15);
-  for (int round = 0; round < 30000; ++round) {
+  for (int round = 0; round < 200000; ++round) {
     // Every third text is pure ASCII, the others mostly ASCII.
     std::string text;
-    const std::size_t length = 1 + round % 14;
+    const std::size_t length = 1 + round % 23;
     for (std::size_t i = 0; i < length; ++i)
       text += alphabet[round % 3 == 0 ? ascii_only(random) : pick(random) % 3 ? ascii_only(random) : pick(random)];
     ASSERT_EQ(segments_of(text), reference_segments(text)) << '"' << text << '"';
@@ -101,13 +104,6 @@ TEST(LetterSegments, MatchesTheGeneralWalkOnTheCorpus) {
       EXPECT_EQ(segments_of(text), reference_segments(text)) << entry.path();
     }
   }
-}
-
-TEST(LetterSegments, TellsAsciiText) {
-  EXPECT_TRUE(is_ascii(""));
-  EXPECT_TRUE(is_ascii("plain words, and more plain words"));
-  EXPECT_FALSE(is_ascii("plain words, and more plain words\u00E9"));
-  EXPECT_FALSE(is_ascii("caf\u00E9"));
 }
 
 }  // namespace
