@@ -23,8 +23,8 @@ struct Echo {
 std::vector<Echo> echoes(std::string text, const EchoOptions& options) {
   const core::parse::Document document = document_from(std::move(text), options.format);
   const core::lexicon::Lexicon lexicon = core::lexicon::embedded_lexicon();
-  core::lexicon::StringSet ignore;
-  for (const std::string& word : options.ignore) ignore.insert(core::text::normalize_word(word));
+  core::lexicon::WordSet ignore;
+  for (const std::string& word : options.ignore) ignore.words.insert(core::text::normalize_word(word));
 
   std::vector<core::analysis::Echo> pairs = core::analysis::echo_pairs(
       document, lexicon, options.window, options.min_length, ignore, options.include_names);

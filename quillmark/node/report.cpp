@@ -81,7 +81,7 @@ StyleReport style_report(std::string text, const ReportOptions& options) {
   report.style_per_thousand = category_rates(report.style, words);
 
   report.echoes =
-      analysis::echo_pairs(document, lexicon, echo_window, echo_min_length, core::lexicon::StringSet{}, false).size();
+      analysis::echo_pairs(document, lexicon, echo_window, echo_min_length, core::lexicon::WordSet{}, false).size();
   report.echoes_per_thousand = per_thousand(report.echoes, words);
 
   analysis::StarterAnalysis starters = analysis::starter_analysis(document, starter_run);

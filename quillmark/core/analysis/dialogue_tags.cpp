@@ -66,7 +66,8 @@ Attribution attribute(span::Span dialogue, const std::vector<const text::Token*>
   const Side after(tokens, after_first, true, tokens.size() - after_first);
   const Side before(tokens, before_count == 0 ? 0 : before_count - 1, false, before_count);
 
-  Attribution attribution{dialogue};
+  Attribution attribution;
+  attribution.dialogue = dialogue;
   const Side* side = &after;
   std::optional<Tag> tag = find_tag(after, lexicon);
   if (!tag) {

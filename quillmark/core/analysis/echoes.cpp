@@ -22,23 +22,20 @@ struct Lemmas {
 // Every test depends on the word alone, so each distinct word is judged and
 // lemmatised once.
 Lemmas lemmas_of_counted_words(const WordIndex& index, const lexicon::Lexicon& lexicon, std::size_t min_length,
-                               const lexicon::StringSet& ignore, const std::vector<bool>& is_name) {
+                               const lexicon::WordSet& ignore, const std::vector<bool>& is_name) {
   Lemmas lemmas;
-  lexicon::StringMap<std::uint32_t> numbers;
+  lexicon::FlatStringMap<std::uint32_t> numbers;
   lemmas.of_word.assign(index.words.size(), skipped);
   for (std::size_t id = 0; id < index.words.size(); ++id) {
     const std::string_view word = index.words[id];
     if (common::utf8::char_count(word) < min_length || lexicon.stop_words.contains(word) ||
-        ignore.find(word) != ignore.end() || (!is_name.empty() && is_name[id])) {
+        ignore.contains(word) || (!is_name.empty() && is_name[id])) {
       continue;
     }
     std::string lemma = text::lemmatize(word);
-    auto found = numbers.find(lemma);
-    if (found == numbers.end()) {
-      found = numbers.emplace(lemma, static_cast<std::uint32_t>(lemmas.texts.size())).first;
-      lemmas.texts.push_back(std::move(lemma));
-    }
-    lemmas.of_word[id] = found->second;
+    const auto [number, added] = numbers.try_emplace(lemma, static_cast<std::uint32_t>(lemmas.texts.size()));
+    if (added) lemmas.texts.push_back(std::move(lemma));
+    lemmas.of_word[id] = *number;
   }
   return lemmas;
 }
@@ -46,7 +43,7 @@ Lemmas lemmas_of_counted_words(const WordIndex& index, const lexicon::Lexicon& l
 }  // namespace
 
 std::vector<Echo> echo_pairs(const parse::Document& document, const lexicon::Lexicon& lexicon, std::size_t window,
-                             std::size_t min_length, const lexicon::StringSet& ignore, bool include_names) {
+                             std::size_t min_length, const lexicon::WordSet& ignore, bool include_names) {
   const WordIndex index = index_words(document);
   const std::vector<bool> is_name = include_names ? std::vector<bool>{} : proper_name_flags(index, document.text);
   const Lemmas lemmas = lemmas_of_counted_words(index, lexicon, min_length, ignore, is_name);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <string_view>
-#include <unordered_map>
 
+#include "quillmark/core/lexicon/flat_string_map.hpp"
 #include "quillmark/core/parse/document.hpp"
 
 namespace quillmark::core::analysis {
@@ -24,16 +24,16 @@ std::vector<OverusedWord> overused_words(std::span<const parse::Document> docume
 
   // Every token is tallied, stop words too, so that each distinct word is
   // looked up in the stop list once.
-  std::unordered_map<std::string_view, WordTally> tallies;
+  lexicon::FlatStringMap<WordTally> tallies;
   std::size_t counted_tokens = 0;
   for (const parse::Document& document : documents) {
     for (const parse::Paragraph& paragraph : document.paragraphs) {
       for (const text::Sentence& sentence : paragraph.sentences) {
         for (const text::Token& token : sentence.tokens) {
-          const auto [entry, added] = tallies.try_emplace(token.word);
-          if (added) entry->second.stop_word = lexicon.stop_words.contains(token.word);
-          if (entry->second.stop_word) continue;
-          ++entry->second.count;
+          const auto [tally, added] = tallies.try_emplace(token.word, WordTally{});
+          if (added) tally->stop_word = lexicon.stop_words.contains(token.word);
+          if (tally->stop_word) continue;
+          ++tally->count;
           ++counted_tokens;
         }
       }
@@ -41,15 +41,15 @@ std::vector<OverusedWord> overused_words(std::span<const parse::Document> docume
   }
   if (counted_tokens == 0) return overused;
 
-  for (const auto& [word, tally] : tallies) {
-    if (tally.stop_word || tally.count < min_count) continue;
+  tallies.for_each([&](std::string_view word, const WordTally& tally) {
+    if (tally.stop_word || tally.count < min_count) return;
     const std::optional<double> baseline = lexicon.baseline.lookup(word);
-    if (!baseline) continue;
+    if (!baseline) return;
     const double document_per_million =
         static_cast<double>(tally.count) / static_cast<double>(counted_tokens) * 1'000'000.0;
     const double ratio = document_per_million / *baseline;
     if (ratio >= min_ratio) overused.push_back({std::string(word), tally.count, document_per_million, *baseline, ratio});
-  }
+  });
   std::sort(overused.begin(), overused.end(), [](const OverusedWord& a, const OverusedWord& b) {
     return a.ratio != b.ratio ? a.ratio > b.ratio : a.word < b.word;
   });

@@ -43,7 +43,7 @@ NameSet detect_names(const parse::Document& document);
 // caller) and, unless `include_names`, proper names are left out but still
 // count as positions.
 std::vector<Echo> echo_pairs(const parse::Document& document, const lexicon::Lexicon& lexicon, std::size_t window,
-                             std::size_t min_length, const lexicon::StringSet& ignore, bool include_names);
+                             std::size_t min_length, const lexicon::WordSet& ignore, bool include_names);
 
 // Phrases of `min_words` to `max_words` words that occur at least `min_count`
 // times inside sentences and hold a word that is not a stop word, longest

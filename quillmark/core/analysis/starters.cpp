@@ -9,13 +9,8 @@ namespace quillmark::core::analysis {
 
 namespace {
 
-void count_word(lexicon::StringMap<std::size_t>& counts, const std::string& word) {
-  const auto found = counts.find(word);
-  if (found == counts.end()) {
-    counts.emplace(word, 1);
-  } else {
-    ++found->second;
-  }
+void count_word(lexicon::FlatStringMap<std::size_t>& counts, const std::string& word) {
+  ++*counts.try_emplace(word, 0).first;
 }
 
 void add_run_finding(const std::vector<const text::Sentence*>& sentences, std::size_t first, std::size_t end,
@@ -28,13 +23,10 @@ void add_run_finding(const std::vector<const text::Sentence*>& sentences, std::s
 
 }  // namespace
 
-std::vector<stats::CountedWord> starter_counts(lexicon::StringMap<std::size_t> counts) {
+std::vector<stats::CountedWord> starter_counts(lexicon::FlatStringMap<std::size_t> counts) {
   std::vector<stats::CountedWord> words;
   words.reserve(counts.size());
-  while (!counts.empty()) {
-    auto node = counts.extract(counts.begin());
-    words.push_back({std::move(node.key()), node.mapped()});
-  }
+  counts.for_each([&](std::string_view word, std::size_t count) { words.push_back({std::string(word), count}); });
   std::sort(words.begin(), words.end(), [](const stats::CountedWord& a, const stats::CountedWord& b) {
     return a.count != b.count ? a.count > b.count : a.word < b.word;
   });
@@ -42,8 +34,8 @@ std::vector<stats::CountedWord> starter_counts(lexicon::StringMap<std::size_t> c
 }
 
 StarterAnalysis starter_analysis(const parse::Document& document, std::size_t run) {
-  lexicon::StringMap<std::size_t> paragraph_starters;
-  lexicon::StringMap<std::size_t> sentence_starters;
+  lexicon::FlatStringMap<std::size_t> paragraph_starters;
+  lexicon::FlatStringMap<std::size_t> sentence_starters;
   std::vector<const text::Sentence*> sentences;
   for (const parse::Paragraph& paragraph : document.paragraphs) {
     count_word(paragraph_starters, paragraph.sentences.front().tokens.front().word);

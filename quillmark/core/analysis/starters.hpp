@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "quillmark/core/analysis/style_issue.hpp"
-#include "quillmark/core/lexicon/string_hash.hpp"
+#include "quillmark/core/lexicon/flat_string_map.hpp"
 #include "quillmark/core/stats/top_words.hpp"
 
 namespace quillmark::core::parse {
@@ -25,7 +25,7 @@ struct StarterAnalysis {
 StarterAnalysis starter_analysis(const parse::Document& document, std::size_t run);
 
 // The counts as a list, by count descending and then word ascending in byte
-// order.
-std::vector<stats::CountedWord> starter_counts(lexicon::StringMap<std::size_t> counts);
+// order; the map is used up.
+std::vector<stats::CountedWord> starter_counts(lexicon::FlatStringMap<std::size_t> counts);
 
 }  // namespace quillmark::core::analysis

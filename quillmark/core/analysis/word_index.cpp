@@ -1,24 +1,30 @@
 #include "quillmark/core/analysis/word_index.hpp"
 
-#include <unordered_map>
-
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
+#include "quillmark/core/lexicon/flat_string_map.hpp"
 #include "quillmark/core/parse/document.hpp"
 
 namespace quillmark::core::analysis {
 
 WordIndex index_words(const parse::Document& document) {
   WordIndex index;
-  std::unordered_map<std::string_view, std::uint32_t> numbers;
+  std::size_t token_count = 0;
+  for (const parse::Paragraph& paragraph : document.paragraphs) {
+    for (const text::Sentence& sentence : paragraph.sentences) token_count += sentence.tokens.size();
+  }
+  index.tokens.reserve(token_count);
+  index.word_ids.reserve(token_count);
+  index.sentence_ends.reserve(token_count);
+  lexicon::FlatStringMap<std::uint32_t> numbers;
   for (const parse::Paragraph& paragraph : document.paragraphs) {
     for (const text::Sentence& sentence : paragraph.sentences) {
       const auto sentence_end = static_cast<std::uint32_t>(index.tokens.size() + sentence.tokens.size());
       for (const text::Token& token : sentence.tokens) {
-        const auto [entry, added] = numbers.try_emplace(token.word, static_cast<std::uint32_t>(index.words.size()));
-        if (added) index.words.push_back(token.word);
         index.tokens.push_back(&token);
-        index.word_ids.push_back(entry->second);
+        const auto [number, added] = numbers.try_emplace(token.word, static_cast<std::uint32_t>(index.words.size()));
+        if (added) index.words.push_back(token.word);
+        index.word_ids.push_back(*number);
         index.sentence_ends.push_back(sentence_end);
       }
     }

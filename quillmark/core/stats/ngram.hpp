@@ -14,7 +14,7 @@ namespace quillmark::core::stats::ngram {
 struct WindowLevel {
   std::size_t length = 0;
   // Window starts (token indices), group after group, each group's starts
-  // ascending; groups are numbered in the order of their first window.
+  // ascending; the groups come in no particular order.
   std::vector<std::uint32_t> starts;
   // Group g holds starts[group_offsets[g]] to starts[group_offsets[g + 1] - 1].
   std::vector<std::uint32_t> group_offsets;
@@ -34,6 +34,7 @@ struct WindowLevel {
 // A window can recur only if both of its one-shorter windows recur, so each
 // length is built from the recurring windows of the length below and the work
 // follows the number of recurring windows, not the number of lengths asked.
+// `word_ids` must be small numbers (a word index numbers its words densely).
 std::vector<WindowLevel> recurring_windows(std::span<const std::uint32_t> word_ids,
                                            std::span<const std::uint32_t> sentence_ends, std::size_t min_length,
                                            std::size_t max_length, std::size_t min_count);

@@ -43,7 +43,7 @@ std::ostream& operator<<(std::ostream& out, const EchoView& e) {
 }
 
 std::vector<EchoView> echoes_of(const std::string& text, std::size_t window, std::size_t min_length = 4,
-                                const lexicon::StringSet& ignore = {}, bool include_names = false) {
+                                const lexicon::WordSet& ignore = {}, bool include_names = false) {
   const parse::Document document = document_of(text);
   std::vector<EchoView> views;
   for (const Echo& echo : echo_pairs(document, shared_lexicon(), window, min_length, ignore, include_names)) {
@@ -82,7 +82,9 @@ TEST(EchoPairs, NamesAndIgnoredWordsAreLeftOut) {
   const std::string text = "Mara ran home. Then Mara slept.";
   EXPECT_TRUE(echoes_of(text, 50).empty());  // a name, at the sentence start too
   EXPECT_EQ(echoes_of(text, 50, 4, {}, true), (std::vector<EchoView>{{"mara", "Mara", "Mara", 4}}));
-  EXPECT_TRUE(echoes_of(text, 50, 4, {"mara"}, true).empty());
+  lexicon::WordSet ignore;
+  ignore.words.insert("mara");
+  EXPECT_TRUE(echoes_of(text, 50, 4, ignore, true).empty());
 }
 
 }  // namespace

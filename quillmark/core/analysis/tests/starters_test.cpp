@@ -56,7 +56,10 @@ TEST(StarterAnalysis, RunsOfEqualFirstWords) {
 }
 
 TEST(StarterCounts, ByCountThenWordInByteOrder) {
-  lexicon::StringMap<std::size_t> counts{{"we", 2}, {"Zed", 2}, {"apple", 1}, {"éclair", 2}};
+  lexicon::FlatStringMap<std::size_t> counts;
+  for (const auto& [word, count] : {std::pair{"we", 2}, {"Zed", 2}, {"apple", 1}, {"éclair", 2}}) {
+    counts.try_emplace(word, count);
+  }
   EXPECT_EQ(view(starter_counts(std::move(counts))),
             (std::vector<CountView>{{"Zed", 2}, {"we", 2}, {"éclair", 2}, {"apple", 1}}));
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace quillmark::core::stats::ngram {
@@ -9,12 +10,14 @@ namespace {
 
 using Groups = std::vector<std::vector<std::uint32_t>>;
 
+// The groups ordered by their first start; each group's own starts as stored.
 Groups groups_of(const WindowLevel& level) {
   Groups groups;
   for (std::size_t g = 0; g < level.group_count(); ++g) {
     const auto starts = level.group(g);
     groups.emplace_back(starts.begin(), starts.end());
   }
+  std::sort(groups.begin(), groups.end());
   return groups;
 }
 
