@@ -24,3 +24,28 @@ console.log(`Analysis confidence: ${confidence.overall.toFixed(2)} (data quality
 const paragraphs = manuscript.split(/\n\s*\n/);
 const nearest = plotglass.trainAndFindNearest(paragraphs, 'Bingley', 5).map(([word, score]) => `${word} ${score.toFixed(2)}`);
 console.log(`Words used most like "Bingley": ${nearest.join(', ') || '(none)'}`);
+
+// Style analysis: the figures of the whole manuscript and its first findings,
+// each with the line and column where it stands.
+function printStyleReport(text) {
+  const report = quillmark.report(text, { top: 5 });
+  const { counts, readability, dialogue, style } = report;
+  console.log('\nStyle report (libquillmark_node)');
+  console.log(`  ${counts.words} words, ${counts.sentences} sentences, ${counts.paragraphs} paragraphs; `
+    + `about ${counts.readingMinutes.toFixed(1)} minutes to read`);
+  console.log(`  Readability: Flesch reading ease ${readability.fleschReadingEase.toFixed(1)}, `
+    + `grade ${readability.fleschKincaidGrade.toFixed(1)}, Gunning fog ${readability.gunningFog.toFixed(1)}`);
+  console.log(`  Dialogue: ${(dialogue.ratio * 100).toFixed(0)}% of the words`);
+  const categories = Object.entries(style).filter(([, count]) => count > 0).map(([name, count]) => `${name} ${count}`);
+  console.log(`  Style findings: ${categories.join(', ') || 'none'}`);
+  console.log(`  Echoes: ${report.echoes}; long sentences: ${report.longSentences}; `
+    + `repeated phrases: ${report.topRepeats.map(({ word, count }) => `"${word}" ×${count}`).join(', ') || 'none'}`);
+  const { findings } = quillmark.checkStyle(text);
+  console.log(`  First findings (${findings.length} in all):`);
+  for (const { rule, message, location, inDialogue } of findings.slice(0, 10)) {
+    const where = `${location.line}:${location.column}`.padEnd(7);
+    console.log(`    ${where} ${rule.padEnd(8)} ${message}${inDialogue ? ' (in dialogue)' : ''}`);
+  }
+}
+
+printStyleReport(manuscript);

@@ -3,7 +3,9 @@
 // Node-API reported when a value cannot be created.
 #include <node_api.h>
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -47,6 +49,28 @@ class ObjectBuilder {
  private:
   napi_env env_;
   std::vector<napi_property_descriptor> properties_;
+};
+
+// A JS object with one property per name, values in the same order, each
+// property writable, enumerable and configurable, defined in one step.
+napi_value make_object_with(napi_env env, std::span<const napi_value> names, std::span<const napi_value> values);
+
+// The property names of one kind of object, created once so that many
+// objects of that kind (the elements of a long result array) are built
+// without creating their names again.
+template <std::size_t N>
+class ObjectShape {
+ public:
+  ObjectShape(napi_env env, const std::array<std::string_view, N>& keys) {
+    for (std::size_t index = 0; index < N; ++index) names_[index] = make_string(env, keys[index]);
+  }
+  // An object with `values` in key order.
+  napi_value build(napi_env env, const std::array<napi_value, N>& values) const {
+    return make_object_with(env, names_, values);
+  }
+
+ private:
+  std::array<napi_value, N> names_;
 };
 
 }  // namespace common::napi

@@ -1,0 +1,56 @@
+// checkStyle(text, options?): every style finding of the document, sorted by
+// span, with counts and rates per category.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "common/napi/values.hpp"
+#include "quillmark/node/call.hpp"
+#include "quillmark/node/findings.hpp"
+#include "quillmark/node/functions.hpp"
+#include "quillmark/node/options.hpp"
+#include "quillmark/node/style_checks.hpp"
+
+namespace quillmark::node {
+namespace {
+
+struct StyleCheck {
+  std::size_t words = 0;
+  CategoryCounts counts{};
+  CategoryRates per_thousand{};
+  std::vector<Finding> findings;
+};
+
+StyleCheck style_check(std::string text, const StyleOptions& options) {
+  const core::parse::Document document = document_from(std::move(text), options.format);
+  const core::lexicon::Lexicon lexicon = lexicon_with_tics(options.tics);
+  const StyleIssueLists lists = run_style_checks(document, lexicon);
+
+  StyleCheck check;
+  check.words = core::parse::total_words(document);
+  check.counts = category_counts(lists);
+  check.per_thousand = category_rates(check.counts, check.words);
+  const auto issues = sorted_issues(lists);
+  check.findings.reserve(issues.size());
+  for (const auto* issue : issues) check.findings.push_back(finding_from_issue(document, *issue));
+  return check;
+}
+
+napi_value style_check_to_js(napi_env env, const StyleCheck& check) {
+  return common::napi::ObjectBuilder(env)
+      .add("words", common::napi::make_count(env, check.words))
+      .add("counts", category_counts_to_js(env, check.counts))
+      .add("perThousand", category_rates_to_js(env, check.per_thousand))
+      .add("findings", findings_to_js(env, check.findings))
+      .build();
+}
+
+}  // namespace
+
+napi_value check_style(napi_env env, napi_callback_info info) {
+  return style_call(env, info, style_options_from_js, [](napi_env env, std::string text, const StyleOptions& options) {
+    return style_check_to_js(env, style_check(std::move(text), options));
+  });
+}
+
+}  // namespace quillmark::node

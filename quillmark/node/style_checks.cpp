@@ -1,0 +1,75 @@
+#include "quillmark/node/style_checks.hpp"
+
+#include <algorithm>
+
+#include "common/napi/values.hpp"
+#include "quillmark/core/analysis/passive.hpp"
+#include "quillmark/core/analysis/style_checks.hpp"
+
+namespace quillmark::node {
+
+namespace analysis = core::analysis;
+
+core::lexicon::Lexicon lexicon_with_tics(std::span<const std::string> tics) {
+  core::lexicon::Lexicon lexicon = core::lexicon::embedded_lexicon();
+  for (const std::string& tic : tics) core::lexicon::add_phrase_text(lexicon.tics, tic);
+  return lexicon;
+}
+
+StyleIssueLists run_style_checks(const core::parse::Document& document, const core::lexicon::Lexicon& lexicon) {
+  return StyleIssueLists{
+      analysis::adverb_issues(document, lexicon),
+      analysis::phrase_issues(document, lexicon.filter_words, analysis::rule::filter),
+      analysis::phrase_issues(document, lexicon.hedges, analysis::rule::hedge),
+      analysis::phrase_issues(document, lexicon.cliches, analysis::rule::cliche),
+      analysis::phrase_issues(document, lexicon.tics, analysis::rule::tic),
+      analysis::passive_issues(document, lexicon),
+      analysis::nominal_issues(document, lexicon),
+  };
+}
+
+CategoryCounts category_counts(const StyleIssueLists& lists) {
+  CategoryCounts counts{};
+  for (std::size_t category = 0; category < category_count; ++category) counts[category] = lists[category].size();
+  return counts;
+}
+
+double per_thousand(std::size_t count, std::size_t words) {
+  return words == 0 ? 0 : static_cast<double>(count) * 1000.0 / static_cast<double>(words);
+}
+
+CategoryRates category_rates(const CategoryCounts& counts, std::size_t words) {
+  CategoryRates rates{};
+  for (std::size_t category = 0; category < category_count; ++category)
+    rates[category] = per_thousand(counts[category], words);
+  return rates;
+}
+
+std::vector<const analysis::StyleIssue*> sorted_issues(const StyleIssueLists& lists) {
+  std::vector<const analysis::StyleIssue*> issues;
+  std::size_t total = 0;
+  for (const auto& list : lists) total += list.size();
+  issues.reserve(total);
+  for (const auto& list : lists)
+    for (const analysis::StyleIssue& issue : list) issues.push_back(&issue);
+  std::stable_sort(issues.begin(), issues.end(), [](const analysis::StyleIssue* a, const analysis::StyleIssue* b) {
+    return a->start != b->start ? a->start < b->start : a->end < b->end;
+  });
+  return issues;
+}
+
+napi_value category_counts_to_js(napi_env env, const CategoryCounts& counts) {
+  common::napi::ObjectBuilder object(env);
+  for (std::size_t category = 0; category < category_count; ++category)
+    object.add(category_keys[category], common::napi::make_count(env, counts[category]));
+  return object.build();
+}
+
+napi_value category_rates_to_js(napi_env env, const CategoryRates& rates) {
+  common::napi::ObjectBuilder object(env);
+  for (std::size_t category = 0; category < category_count; ++category)
+    object.add(category_keys[category], common::napi::make_double(env, rates[category]));
+  return object.build();
+}
+
+}  // namespace quillmark::node

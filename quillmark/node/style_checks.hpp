@@ -1,0 +1,50 @@
+#pragma once
+// The style checks as `checkStyle` and `report` run them: the lexicon with
+// the caller's tics, the seven issue lists in category order, and their
+// counts and rates per thousand words.
+#include <node_api.h>
+
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "quillmark/core/analysis/style_issue.hpp"
+#include "quillmark/core/lexicon/lexicon.hpp"
+#include "quillmark/core/parse/document.hpp"
+
+namespace quillmark::node {
+
+// The categories in their fixed order, with their JS keys.
+inline constexpr std::size_t category_count = 7;
+inline constexpr std::array<const char*, category_count> category_keys = {
+    "adverbs", "filterWords", "hedges", "cliches", "tics", "passive", "nominalizations"};
+
+// adverbs, filter words, hedges, cliches, tics, passives, nominalizations.
+using StyleIssueLists = std::array<std::vector<core::analysis::StyleIssue>, category_count>;
+using CategoryCounts = std::array<std::size_t, category_count>;  // saturated when converted
+using CategoryRates = std::array<double, category_count>;
+
+// The built-in lexicon with each tic added as one phrase (normalised, split
+// at White_Space; an entry without words is skipped). No tics: no tic list.
+core::lexicon::Lexicon lexicon_with_tics(std::span<const std::string> tics);
+
+StyleIssueLists run_style_checks(const core::parse::Document& document, const core::lexicon::Lexicon& lexicon);
+
+CategoryCounts category_counts(const StyleIssueLists& lists);
+
+// count × 1000 / words; 0 when there are no words.
+double per_thousand(std::size_t count, std::size_t words);
+
+// The rate per thousand words of each category.
+CategoryRates category_rates(const CategoryCounts& counts, std::size_t words);
+
+// Every issue of the lists, sorted stably by start and then end: at one span
+// the category order holds, and within one list the list's order.
+std::vector<const core::analysis::StyleIssue*> sorted_issues(const StyleIssueLists& lists);
+
+napi_value category_counts_to_js(napi_env env, const CategoryCounts& counts);
+napi_value category_rates_to_js(napi_env env, const CategoryRates& rates);
+
+}  // namespace quillmark::node
