@@ -19,6 +19,8 @@ std::string_view ${function_name}();
 "#include \"embedded/${function_name}.hpp\"
 __asm__(\".pushsection .rodata\\n\"
         \".balign 16\\n\"
+        \".globl ${label}_begin\\n.hidden ${label}_begin\\n\"
+        \".globl ${label}_end\\n.hidden ${label}_end\\n\"
         \"${label}_begin:\\n\"
         \".incbin \\\"${path}\\\"\\n\"
         \"${label}_end:\\n\"

@@ -1,5 +1,6 @@
 #include "quillmark/core/text/syllables.hpp"
 
+#include <array>
 #include <string>
 
 #include "common/unicode/unicode.hpp"
@@ -32,6 +33,12 @@ std::string_view without_silent_ending(std::string_view letters) {
   return letters;
 }
 
+bool is_ascii(std::string_view word) {
+  for (char c : word)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
 bool is_vowel(char letter, bool first) {
   switch (letter) {
     case 'a': case 'e': case 'i': case 'o': case 'u':
@@ -46,16 +53,38 @@ bool is_vowel(char letter, bool first) {
 }  // namespace
 
 std::size_t syllable_count(std::string_view word) {
-  const std::string lower = common::unicode::to_lower(word);
+  // Words are counted once or twice per token of a document: keep the usual
+  // short ASCII word off the heap.
+  constexpr std::size_t stack_length = 48;
+  std::array<char, stack_length> lower_buffer;
+  std::string lower_heap;
+  std::string_view lower;
+  if (word.size() <= stack_length && is_ascii(word)) {
+    for (std::size_t i = 0; i < word.size(); ++i) {
+      const char c = word[i];
+      lower_buffer[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
+    }
+    lower = std::string_view(lower_buffer.data(), word.size());
+  } else {
+    lower_heap = common::unicode::to_lower(word);
+    lower = lower_heap;
+  }
   const SyllableOverrides& overrides = syllable_overrides();
   if (const auto found = overrides.find(lower); found != overrides.end()) return found->second;
 
-  std::string letters;
+  std::array<char, stack_length> letter_buffer;
+  std::string letter_heap;
+  char* letters = letter_buffer.data();
+  if (lower.size() > stack_length) {
+    letter_heap.resize(lower.size());
+    letters = letter_heap.data();
+  }
+  std::size_t letter_count = 0;
   for (char c : lower)
-    if (c >= 'a' && c <= 'z') letters.push_back(c);
-  if (letters.size() <= 3) return 1;
+    if (c >= 'a' && c <= 'z') letters[letter_count++] = c;
+  if (letter_count <= 3) return 1;
 
-  const std::string_view stem = without_silent_ending(letters);
+  const std::string_view stem = without_silent_ending(std::string_view(letters, letter_count));
   std::size_t groups = 0;
   bool in_group = false;
   for (std::size_t i = 0; i < stem.size(); ++i) {

@@ -2,6 +2,7 @@
 // The two embedded lists of this module: how a list text reads, and the
 // process-wide tables built from the embedded copies on first use.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -9,8 +10,14 @@
 
 namespace quillmark::core::text {
 
-using AbbreviationSet = std::unordered_set<std::string>;
-using SyllableOverrides = std::unordered_map<std::string, std::size_t>;
+// Hashes std::string and std::string_view alike, so lookups need no copy.
+struct StringHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+using AbbreviationSet = std::unordered_set<std::string, StringHash, std::equal_to<>>;
+using SyllableOverrides = std::unordered_map<std::string, std::size_t, StringHash, std::equal_to<>>;
 
 // One entry per line; lines are trimmed, blank lines and "#" comments skipped,
 // entries kept as written.
