@@ -15,15 +15,20 @@ console.log(`Manuscript: ${path.relative(process.cwd(), manuscriptPath)} (${manu
 console.log(`libplotglass functions: ${Object.keys(plotglass).join(', ') || '(none yet)'}`);
 console.log(`libquillmark_node functions: ${Object.keys(quillmark).join(', ') || '(none yet)'}`);
 
-// Text substrate: the most frequent content words, how far an analysis of the
-// text can be trusted, and the words used most like a chosen one.
-const topWords = plotglass.wordFrequencies(manuscript, 10).map(({ word, count }) => `${word} (${count})`);
-console.log(`Most frequent words: ${topWords.join(', ')}`);
-const confidence = plotglass.computeSceneConfidence(manuscript, 0);
-console.log(`Analysis confidence: ${confidence.overall.toFixed(2)} (data quality ${confidence.dataQuality.toFixed(2)})`);
-const paragraphs = manuscript.split(/\n\s*\n/);
-const nearest = plotglass.trainAndFindNearest(paragraphs, 'Bingley', 5).map(([word, score]) => `${word} ${score.toFixed(2)}`);
-console.log(`Words used most like "Bingley": ${nearest.join(', ') || '(none)'}`);
+// Narrative analysis, text substrate: the most frequent content words, how far
+// an analysis of the text can be trusted, and the words used most like a
+// chosen one.
+function printSubstrateAnalysis(text) {
+  console.log('\nText substrate (libplotglass)');
+  const topWords = plotglass.wordFrequencies(text, 10).map(({ word, count }) => `${word} (${count})`);
+  console.log(`  Most frequent words: ${topWords.join(', ')}`);
+  const confidence = plotglass.computeSceneConfidence(text, 0);
+  console.log(`  Analysis confidence: ${confidence.overall.toFixed(2)} (data quality ${confidence.dataQuality.toFixed(2)})`);
+  const paragraphs = text.split(/\n\s*\n/);
+  const nearest = plotglass.trainAndFindNearest(paragraphs, 'Bingley', 5)
+    .map(([word, score]) => `${word} ${score.toFixed(2)}`);
+  console.log(`  Words used most like "Bingley": ${nearest.join(', ') || '(none)'}`);
+}
 
 // Style analysis: the figures of the whole manuscript and its first findings,
 // each with the line and column where it stands.
@@ -48,4 +53,5 @@ function printStyleReport(text) {
   }
 }
 
+printSubstrateAnalysis(manuscript);
 printStyleReport(manuscript);
