@@ -102,8 +102,9 @@ StyleReport style_report(std::string text, const ReportOptions& options) {
       for (const core::text::Token& token : sentence.tokens) token_words.push_back(token.word);
   }
   report.diversity = stats::lexical_diversity(token_words, diversity_window);
-  report.readability = stats::readability_scores(document);
-  report.readability_by_section = stats::section_readability(document);
+  stats::ReadabilityOverview readability = stats::readability_overview(document);
+  report.readability = readability.document;
+  report.readability_by_section = std::move(readability.sections);
   report.dialogue = stats::dialogue_ratio(document);
   // The rhythm analysis already holds every sentence's length in text order.
   report.sentence_lengths = stats::length_summary(rhythm.lengths);
