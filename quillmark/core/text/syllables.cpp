@@ -5,6 +5,7 @@
 
 #include "common/unicode/unicode.hpp"
 #include "quillmark/core/text/word_lists.hpp"
+#include "quillmark/core/text/word_screen.hpp"
 
 namespace quillmark::core::text {
 namespace {
@@ -50,6 +51,16 @@ bool is_vowel(char letter, bool first) {
   }
 }
 
+// Built once from the fixed override list: most words skip the override lookup.
+const WordScreen& override_screen() {
+  static const WordScreen screen = [] {
+    WordScreen words;
+    for (const auto& [word, count] : syllable_overrides()) words.add(word);
+    return words;
+  }();
+  return screen;
+}
+
 }  // namespace
 
 std::size_t syllable_count(std::string_view word) {
@@ -69,8 +80,10 @@ std::size_t syllable_count(std::string_view word) {
     lower_heap = common::unicode::to_lower(word);
     lower = lower_heap;
   }
-  const SyllableOverrides& overrides = syllable_overrides();
-  if (const auto found = overrides.find(lower); found != overrides.end()) return found->second;
+  if (override_screen().may_hold(lower)) {
+    const SyllableOverrides& overrides = syllable_overrides();
+    if (const auto found = overrides.find(lower); found != overrides.end()) return found->second;
+  }
 
   std::array<char, stack_length> letter_buffer;
   std::string letter_heap;
