@@ -44,7 +44,12 @@ Lemmas lemmas_of_counted_words(const WordIndex& index, const lexicon::Lexicon& l
 
 std::vector<Echo> echo_pairs(const parse::Document& document, const lexicon::Lexicon& lexicon, std::size_t window,
                              std::size_t min_length, const lexicon::WordSet& ignore, bool include_names) {
-  const WordIndex index = index_words(document);
+  return echo_pairs(document, index_words(document), lexicon, window, min_length, ignore, include_names);
+}
+
+std::vector<Echo> echo_pairs(const parse::Document& document, const WordIndex& index, const lexicon::Lexicon& lexicon,
+                             std::size_t window, std::size_t min_length, const lexicon::WordSet& ignore,
+                             bool include_names) {
   const std::vector<bool> is_name = include_names ? std::vector<bool>{} : proper_name_flags(index, document.text);
   const Lemmas lemmas = lemmas_of_counted_words(index, lexicon, min_length, ignore, is_name);
 

@@ -76,13 +76,18 @@ RepeatedPhrase phrase_of(const WordIndex& index, std::span<const std::uint32_t> 
 
 std::vector<RepeatedPhrase> repeated_phrases(const parse::Document& document, const lexicon::Lexicon& lexicon,
                                              std::size_t min_words, std::size_t max_words, std::size_t min_count) {
+  return repeated_phrases(document, index_words(document), lexicon, min_words, max_words, min_count);
+}
+
+std::vector<RepeatedPhrase> repeated_phrases(const parse::Document& document, const WordIndex& index,
+                                             const lexicon::Lexicon& lexicon, std::size_t min_words,
+                                             std::size_t max_words, std::size_t min_count) {
   // No phrase is longer than the longest sentence, so lengths beyond it are
   // never looked at, however large `max_words` is.
   const std::size_t shortest = std::max<std::size_t>(min_words, 1);
   const std::size_t longest = std::min(max_words, longest_sentence(document));
   if (longest < shortest) return {};
 
-  const WordIndex index = index_words(document);
   const std::vector<std::uint32_t> content_before = content_words_before(index, lexicon);
   const std::vector<stats::ngram::WindowLevel> levels =
       stats::ngram::recurring_windows(index.word_ids, index.sentence_ends, shortest, longest, min_count);
