@@ -95,8 +95,9 @@ Nominalization nominalizations_from_text(std::string_view text);
 // read as a decimal number is skipped, and a later line for a word wins.
 FrequencyBaseline frequency_baseline_from_text(std::string_view text);
 
-// Every list built afresh from the texts compiled into the library, with an
-// empty tic list. Cheap enough to call once per analysis call.
+// Every list built afresh from the texts compiled into the library (the
+// baseline copied from its one reading per process), with an empty tic list.
+// Cheap enough to call once per analysis call.
 Lexicon embedded_lexicon();
 
 }  // namespace quillmark::core::lexicon
