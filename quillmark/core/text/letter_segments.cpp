@@ -74,25 +74,23 @@ void ascii_letter_segments(std::string_view text, std::size_t pos, std::size_t e
       continue;
     }
     const std::size_t start = pos;
-    std::uint8_t last = role_at(pos++);
-    bool has_letter = last == letter;
-    while (pos < end) {
-      const std::uint8_t current = role_at(pos);
-      if (current & word_part) {
-        last = current;
-        has_letter |= current == letter;
+    // Every word part has exactly one role bit, so the roles met, or-ed
+    // together, tell whether the segment holds a letter.
+    std::uint8_t seen = 0;
+    while (true) {
+      std::uint8_t current = 0;
+      while (pos < end && ((current = role_at(pos)) & word_part)) {
+        seen |= current;
         ++pos;
-        continue;
       }
+      if (pos == end) break;
       // A mid-word mark joins only between two letters or two digits.
+      const std::uint8_t last = role_at(pos - 1);
       const std::uint8_t mid = last == letter ? between_letters : last == number ? between_numbers : 0;
-      if ((current & mid) && pos + 1 < end && role_at(pos + 1) == last) {
-        pos += 2;
-        continue;
-      }
-      break;
+      if (!(current & mid) || pos + 1 == end || role_at(pos + 1) != last) break;
+      pos += 2;
     }
-    if (has_letter) out.push_back({start, pos});
+    if (seen & letter) out.push_back({start, pos});
   }
 }
 
