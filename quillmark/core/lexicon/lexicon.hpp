@@ -29,7 +29,11 @@ struct PhraseList {
   FlatStringMap<std::vector<Phrase>> by_first_word;
 
   // The phrases that begin with `first_word`, in their stored order.
-  std::span<const Phrase> phrases_for(std::string_view first_word) const;
+  std::span<const Phrase> phrases_for(std::string_view first_word) const {
+    const std::vector<Phrase>* found = by_first_word.find(first_word);
+    if (found == nullptr) return {};
+    return *found;
+  }
 
   // Adds a phrase under its first word, keeping the order above; an empty
   // phrase adds nothing.
