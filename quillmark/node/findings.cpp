@@ -1,6 +1,7 @@
 #include "quillmark/node/findings.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace quillmark::node {
 namespace {
@@ -42,8 +43,15 @@ napi_value LocationWriter::operator()(napi_env env, const core::location::Locati
 napi_value findings_to_js(napi_env env, std::span<const Finding> findings) {
   const common::napi::ObjectShape<4> shape(env, {"rule", "message", "location", "inDialogue"});
   const LocationWriter location(env);
+  // There are only a few rules: each name becomes a JS string once per result.
+  std::vector<std::pair<std::string_view, napi_value>> rule_names;
+  const auto rule_name = [&](std::string_view rule) {
+    for (const auto& [name, value] : rule_names)
+      if (name == rule) return value;
+    return rule_names.emplace_back(rule, make_string(env, rule)).second;
+  };
   return common::napi::make_array_of(env, findings, [&](napi_env env, const Finding& finding) {
-    return shape.build(env, {make_string(env, finding.rule), make_string(env, finding.message),
+    return shape.build(env, {rule_name(finding.rule), make_string(env, finding.message),
                              location(env, finding.location), make_bool(env, finding.in_dialogue)});
   });
 }
