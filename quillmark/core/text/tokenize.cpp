@@ -36,19 +36,18 @@ bool is_single_hyphen(std::string_view text, std::size_t from, std::size_t to) {
 }
 
 // normalize_word of `word`, written over `out`. ASCII is lowered byte by
-// byte; from the first other byte on, character by character.
+// byte; from the first other byte on, character by character. The bytes go
+// in with push_back, which is inlined, where resize or append would call into
+// the shared standard library for every word.
 void normalize_into(std::string& out, std::string_view word) {
-  out.resize(word.size());
-  char* const bytes = out.data();  // a local pointer, so the loop keeps it in a register
+  out.clear();
   std::size_t pos = 0;
   for (; pos < word.size(); ++pos) {
     const auto byte = static_cast<unsigned char>(word[pos]);
     if (byte >= 0x80) break;
-    bytes[pos] = lower_ascii(byte);
+    out.push_back(lower_ascii(byte));
   }
-  if (pos == word.size()) return;
-  out.resize(pos);
-  append_normalized_characters(out, word, pos);
+  if (pos < word.size()) append_normalized_characters(out, word, pos);
 }
 
 }  // namespace
