@@ -107,20 +107,27 @@ inline std::size_t char_count(std::string_view text) {
   return count;
 }
 
+// Offset of the first non-ASCII byte of [pos, end), or `end`; ASCII is passed
+// over eight bytes at a time.
+inline std::size_t ascii_run_end(std::string_view text, std::size_t pos, std::size_t end) {
+  while (pos < end) {
+    std::uint64_t word;
+    if (pos + 8 <= end && (std::memcpy(&word, text.data() + pos, 8), (word & 0x8080808080808080u) == 0)) {
+      pos += 8;
+      continue;
+    }
+    if (static_cast<unsigned char>(text[pos]) >= 0x80) return pos;
+    ++pos;
+  }
+  return end;
+}
+
 // Whether the whole text is well-formed UTF-8.
 inline bool is_valid(std::string_view text) {
   std::size_t pos = 0;
   while (pos < text.size()) {
-    // Eight ASCII bytes at a time.
-    std::uint64_t word;
-    if (pos + 8 <= text.size() && (std::memcpy(&word, text.data() + pos, 8), (word & 0x8080808080808080u) == 0)) {
-      pos += 8;
-      continue;
-    }
-    if (static_cast<unsigned char>(text[pos]) < 0x80) {
-      ++pos;
-      continue;
-    }
+    pos = ascii_run_end(text, pos, text.size());
+    if (pos == text.size()) break;
     const Decoded decoded = decode(text, pos);
     if (decoded.code_point == replacement_character && decoded.length == 1) return false;
     pos += decoded.length;

@@ -35,6 +35,15 @@ TEST(Utf8, Validity) {
     EXPECT_FALSE(utf8::is_valid(bad)) << bad;
 }
 
+TEST(Utf8, AsciiRunEndsAtTheFirstNonAsciiByteOrTheEnd) {
+  const std::string text = "0123456789abcdef\u00e9xyz";  // the 0xC3 at 16
+  const struct {
+    std::size_t pos, end, run_end;
+  } cases[] = {{0, text.size(), 16}, {3, text.size(), 16}, {16, text.size(), 16}, {17, text.size(), 17},
+               {18, text.size(), text.size()}, {0, 15, 15}, {0, 16, 16}, {9, 9, 9}};
+  for (const auto& c : cases) EXPECT_EQ(utf8::ascii_run_end(text, c.pos, c.end), c.run_end) << c.pos << " " << c.end;
+}
+
 TEST(Utf8, AppendRoundTrips) {
   for (char32_t cp : {U'a', U'\u00E9', U'\u2026', U'\U0001F600'}) {
     std::string out;

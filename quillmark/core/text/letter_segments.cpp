@@ -49,8 +49,6 @@ const RoleTable& roles() {
   return table;
 }
 
-bool is_ascii_byte(std::string_view text, std::size_t pos) { return static_cast<unsigned char>(text[pos]) < 0x80; }
-
 // Where the walk may restart: a separate character or a space, followed by
 // an ASCII character (so no extender attaches to it) that is not a further
 // space, or by the end. Its segment then holds no letter and ends with it, and
@@ -115,8 +113,7 @@ void letter_segments(std::string_view text, std::size_t start, std::size_t end, 
   const RoleTable& role = roles();
   std::size_t pos = start;
   while (pos < end) {
-    std::size_t non_ascii = pos;
-    while (non_ascii < end && is_ascii_byte(text, non_ascii)) ++non_ascii;
+    const std::size_t non_ascii = common::utf8::ascii_run_end(text, pos, end);
     if (non_ascii == end) {
       ascii_letter_segments(text, pos, end, out);
       return;
