@@ -6,7 +6,11 @@
 namespace quillmark::core::analysis {
 
 bool is_adverb(const text::Token& token, const lexicon::Lexicon& lexicon) {
-  return token.word.size() >= 5 && token.word.ends_with("ly") && !lexicon.non_adverbs.contains(token.word);
+  // The last letter first: few words end in y, so this test nearly always
+  // fails the same way, where the length test goes either way from word to
+  // word and its branch is mispredicted.
+  const std::string& word = token.word;
+  return word.ends_with('y') && word.size() >= 5 && word.ends_with("ly") && !lexicon.non_adverbs.contains(word);
 }
 
 void sentence_adverb_issues(const text::Sentence& sentence, const lexicon::Lexicon& lexicon,
