@@ -16,34 +16,39 @@ bool matches_at(const Phrase& phrase, std::span<const text::Token> tokens) {
                     [](const std::string& word, const text::Token& token) { return word == token.word; });
 }
 
-// What a position must pass before its word is looked up: the word must
-// resemble a first word of the list and, when no phrase of the list is a
-// single word, the next word must resemble a second word. Lists of set phrases
-// begin with frequent words ("the", "in") that the second test turns away.
+// What a position must pass before its word is looked up: its word must
+// resemble the first word of a one-word phrase, or resemble the first word of
+// a longer phrase while the next word resembles a second word. Set phrases
+// often begin with frequent words ("the", "in", "of") that the test of the
+// next word turns away.
 class StartScreen {
  public:
   explicit StartScreen(const PhraseList& list) {
     list.by_first_word.for_each([&](std::string_view word, const std::vector<Phrase>& phrases) {
-      first_.add(word);
       for (const Phrase& phrase : phrases) {
         if (phrase.size() == 1) {
-          needs_second_ = false;
+          single_word_.add(word);
+          has_single_word_ = true;
         } else {
-          second_.add(phrase[1]);
+          longer_first_.add(word);
+          longer_second_.add(phrase[1]);
         }
       }
     });
   }
 
   bool may_start(std::span<const text::Token> tokens, std::size_t i) const {
-    if (!first_.may_hold(tokens[i].word)) return false;
-    return !needs_second_ || (i + 1 < tokens.size() && second_.may_hold(tokens[i + 1].word));
+    const std::string& word = tokens[i].word;
+    // Many lists have no one-word phrase: their screen is not consulted.
+    if (has_single_word_ && single_word_.may_hold(word)) return true;
+    return longer_first_.may_hold(word) && i + 1 < tokens.size() && longer_second_.may_hold(tokens[i + 1].word);
   }
 
  private:
-  text::WordScreen first_;
-  text::WordScreen second_;
-  bool needs_second_ = true;
+  text::WordScreen single_word_;
+  text::WordScreen longer_first_;
+  text::WordScreen longer_second_;
+  bool has_single_word_ = false;
 };
 
 std::string joined(const Phrase& phrase) {
