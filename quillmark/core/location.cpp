@@ -33,6 +33,10 @@ std::size_t after_characters(std::string_view text, std::size_t count) {
 }
 
 std::string excerpt_of(std::string_view masked) {
+  // Most spans are a word or two: one without White_Space and of at most 80
+  // bytes (so at most 80 characters) is its own excerpt.
+  if (masked.size() <= excerpt_limit && common::unicode::find_white_space(masked, 0, masked.size()) == masked.size())
+    return std::string(masked);
   std::string joined = common::unicode::collapse_white_space(masked);
   const std::size_t characters = common::utf8::char_count(joined);
   if (characters <= excerpt_limit) return joined;

@@ -60,6 +60,18 @@ TEST(LocationOf, ExcerptKeepsEightyCharactersWhole) {
             "\u00E9" + std::string(37, 'a') + "..." + std::string(36, 'a') + "\u00E9z");
 }
 
+TEST(LocationOf, ShortExcerptsWithAndWithoutWhiteSpace) {
+  const std::string eighty(80, 'b');
+  const std::string text = eighty + " x\u00A0\u00A0y " + eighty + "b";
+  const parse::Document document = build(text, "plain");
+  const std::size_t spaced = eighty.size() + 1;
+  const std::size_t long_start = text.size() - 81;
+  EXPECT_EQ(location::location_of(document, 0, 80).excerpt, eighty);
+  EXPECT_EQ(location::location_of(document, spaced, spaced + 6).excerpt, "x y");  // two no-break spaces collapse
+  EXPECT_EQ(location::location_of(document, long_start, text.size()).excerpt,
+            std::string(38, 'b') + "..." + std::string(38, 'b'));  // 81 characters are shortened
+}
+
 TEST(LocationOf, BlankedMarkupHasAnEmptyExcerpt) {
   const parse::Document document = build("# Heading\ntext");
   EXPECT_EQ(location::location_of(document, 0, 9).excerpt, "");
