@@ -3,6 +3,7 @@
 #include <unicode/uchar.h>
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "common/unicode/unicode.hpp"
@@ -61,6 +62,32 @@ bool is_restart(std::string_view text, const RoleTable& role, std::size_t pos, s
   return next < 0x80 && !(role[byte] == space && role[next] == space);
 }
 
+// The end of the run of word parts (letters, digits, connectors) that starts
+// at `pos`; `has_letter` is set when the run holds a letter. Eight bytes are
+// classified at a time and the run's end is read from the resulting bit mask:
+// a byte-by-byte loop mispredicts its exit at the end of nearly every word.
+std::size_t word_part_run_end(const RoleTable& role, std::string_view text, std::size_t pos, std::size_t end,
+                              bool& has_letter) {
+  for (; pos + 8 <= end; pos += 8) {
+    unsigned parts = 0;    // bit k: byte pos + k is a word part
+    unsigned letters = 0;  // bit k: byte pos + k is a letter
+    for (unsigned k = 0; k < 8; ++k) {
+      const std::uint8_t current = role[static_cast<unsigned char>(text[pos + k])];
+      parts |= static_cast<unsigned>((current & word_part) != 0) << k;
+      letters |= static_cast<unsigned>(current == letter) << k;
+    }
+    const int run = std::countr_one(parts);
+    has_letter |= (letters & ((1u << run) - 1)) != 0;
+    if (run < 8) return pos + static_cast<std::size_t>(run);
+  }
+  for (; pos < end; ++pos) {
+    const std::uint8_t current = role[static_cast<unsigned char>(text[pos])];
+    if (!(current & word_part)) break;
+    has_letter |= current == letter;
+  }
+  return pos;
+}
+
 // The one-pass route over an all-ASCII range.
 void ascii_letter_segments(std::string_view text, std::size_t pos, std::size_t end, std::vector<common::ByteRange>& out) {
   const RoleTable& role = roles();
@@ -72,23 +99,17 @@ void ascii_letter_segments(std::string_view text, std::size_t pos, std::size_t e
       continue;
     }
     const std::size_t start = pos;
-    // Every word part has exactly one role bit, so the roles met, or-ed
-    // together, tell whether the segment holds a letter.
-    std::uint8_t seen = 0;
+    bool has_letter = false;
     while (true) {
-      std::uint8_t current = 0;
-      while (pos < end && ((current = role_at(pos)) & word_part)) {
-        seen |= current;
-        ++pos;
-      }
+      pos = word_part_run_end(role, text, pos, end, has_letter);
       if (pos == end) break;
       // A mid-word mark joins only between two letters or two digits.
       const std::uint8_t last = role_at(pos - 1);
       const std::uint8_t mid = last == letter ? between_letters : last == number ? between_numbers : 0;
-      if (!(current & mid) || pos + 1 == end || role_at(pos + 1) != last) break;
+      if (!(role_at(pos) & mid) || pos + 1 == end || role_at(pos + 1) != last) break;
       pos += 2;
     }
-    if (seen & letter) out.push_back({start, pos});
+    if (has_letter) out.push_back({start, pos});
   }
 }
 
