@@ -32,11 +32,32 @@ std::size_t after_characters(std::string_view text, std::size_t count) {
   return pos;
 }
 
+// Whether collapsing White_Space leaves `text` as it is: its only White_Space
+// characters are single spaces, each between two other characters.
+bool is_collapsed(std::string_view text) {
+  bool after_space = true;  // so that a leading space fails
+  for (std::size_t pos = 0; pos < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[pos]);
+    bool space;
+    if (byte < 0x80) {
+      space = common::unicode::is_ascii_white_space(byte);
+      if (space && (byte != ' ' || after_space)) return false;
+      ++pos;
+    } else {
+      const common::utf8::Decoded c = common::utf8::decode(text, pos);
+      space = common::unicode::is_white_space(c.code_point);
+      if (space) return false;
+      pos += c.length;
+    }
+    after_space = space;
+  }
+  return !after_space || text.empty();
+}
+
 std::string excerpt_of(std::string_view masked) {
-  // Most spans are a word or two: one without White_Space and of at most 80
-  // bytes (so at most 80 characters) is its own excerpt.
-  if (masked.size() <= excerpt_limit && common::unicode::find_white_space(masked, 0, masked.size()) == masked.size())
-    return std::string(masked);
+  // Most spans are a few words on one line: one of at most 80 bytes (so at
+  // most 80 characters) that collapsing leaves as it is is its own excerpt.
+  if (masked.size() <= excerpt_limit && is_collapsed(masked)) return std::string(masked);
   std::string joined = common::unicode::collapse_white_space(masked);
   const std::size_t characters = common::utf8::char_count(joined);
   if (characters <= excerpt_limit) return joined;

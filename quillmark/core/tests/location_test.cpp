@@ -60,16 +60,25 @@ TEST(LocationOf, ExcerptKeepsEightyCharactersWhole) {
             "\u00E9" + std::string(37, 'a') + "..." + std::string(36, 'a') + "\u00E9z");
 }
 
-TEST(LocationOf, ShortExcerptsWithAndWithoutWhiteSpace) {
+TEST(LocationOf, ShortExcerptsAreCollapsedOnlyWhereNeeded) {
   const std::string eighty(80, 'b');
-  const std::string text = eighty + " x\u00A0\u00A0y " + eighty + "b";
-  const parse::Document document = build(text, "plain");
-  const std::size_t spaced = eighty.size() + 1;
-  const std::size_t long_start = text.size() - 81;
-  EXPECT_EQ(location::location_of(document, 0, 80).excerpt, eighty);
-  EXPECT_EQ(location::location_of(document, spaced, spaced + 6).excerpt, "x y");  // two no-break spaces collapse
-  EXPECT_EQ(location::location_of(document, long_start, text.size()).excerpt,
+  const parse::Document eighties = build(eighty + " " + eighty + "b", "plain");
+  EXPECT_EQ(location::location_of(eighties, 0, 80).excerpt, eighty);
+  EXPECT_EQ(location::location_of(eighties, 81, eighties.text.size()).excerpt,
             std::string(38, 'b') + "..." + std::string(38, 'b'));  // 81 characters are shortened
+
+  const struct {
+    std::string span;
+    std::string excerpt;
+  } cases[] = {
+      {"one two three", "one two three"}, {"one  two", "one two"},   {" one two", "one two"},
+      {"one two ", "one two"},            {"one\ttwo", "one two"},   {"one\u00A0two", "one two"},
+      {"caf\u00E9 t\u00E9", "caf\u00E9 t\u00E9"},
+  };
+  for (const auto& c : cases) {
+    const parse::Document document = build("x " + c.span + " y", "plain");
+    EXPECT_EQ(location::location_of(document, 2, 2 + c.span.size()).excerpt, c.excerpt) << c.span;
+  }
 }
 
 TEST(LocationOf, BlankedMarkupHasAnEmptyExcerpt) {
