@@ -82,10 +82,19 @@ LineIndex build_line_index(std::string_view text) {
 }
 
 LineColumn line_col(const LineIndex& index, std::string_view text, std::size_t offset) {
-  const auto after = std::upper_bound(index.line_starts.begin(), index.line_starts.end(), offset);
-  const auto line = static_cast<std::size_t>(after - index.line_starts.begin());
-  const std::size_t line_start = index.line_starts[line - 1];
-  return {line, 1 + characters_between(text, line_start, offset)};
+  // The last line start at or before `offset` (the first start is 0). The
+  // halving keeps that start inside [first, first + count) and picks a half
+  // with a conditional move rather than a branch: which way each step goes is
+  // a coin toss, and a mispredicted branch per step costs more than the step.
+  const std::size_t* first = index.line_starts.data();
+  std::size_t count = index.line_starts.size();
+  while (count > 1) {
+    const std::size_t half = count / 2;
+    first = first[half] <= offset ? first + half : first;
+    count -= half;
+  }
+  const auto line = static_cast<std::size_t>(first - index.line_starts.data()) + 1;
+  return {line, 1 + characters_between(text, *first, offset)};
 }
 
 Location location_of(const parse::Document& document, std::size_t start, std::size_t end) {

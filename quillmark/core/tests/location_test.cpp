@@ -39,6 +39,28 @@ TEST(LineCol, ColumnsCountCharacters) {
   }
 }
 
+TEST(LineCol, EveryOffsetOfTextsWithAnyNumberOfLines) {
+  // Line counts around the powers of two the search halves by.
+  for (const std::size_t lines : {1, 2, 3, 4, 5, 7, 8, 9, 16, 17, 100}) {
+    std::string text;
+    for (std::size_t line = 0; line < lines; ++line) text += std::string(line % 3, 'a') + "\n";
+    const auto index = location::build_line_index(text);
+    std::size_t line = 1;
+    std::size_t column = 1;
+    for (std::size_t offset = 0; offset <= text.size(); ++offset) {
+      const auto position = location::line_col(index, text, offset);
+      ASSERT_EQ(position.line, line) << lines << " lines, offset " << offset;
+      ASSERT_EQ(position.column, column) << lines << " lines, offset " << offset;
+      if (offset < text.size() && text[offset] == '\n') {
+        ++line;
+        column = 1;
+      } else {
+        ++column;
+      }
+    }
+  }
+}
+
 TEST(LocationOf, NumbersAndCollapsedExcerpt) {
   const parse::Document document = build("Intro.\n\nSome *very*\n   long   line.");
   const std::size_t start = document.text.find("Some");
