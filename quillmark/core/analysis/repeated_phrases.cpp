@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
 
 #include "quillmark/core/analysis/repetition.hpp"
 #include "quillmark/core/analysis/word_index.hpp"
@@ -114,12 +115,22 @@ std::vector<RepeatedPhrase> repeated_phrases(const parse::Document& document, co
     }
   }
 
-  std::sort(phrases.begin(), phrases.end(), [](const RepeatedPhrase& a, const RepeatedPhrase& b) {
+  // A phrase with its locations is heavy to move, so the order is found on
+  // numbers and each phrase moved once. No two phrases compare equal (each
+  // text is one group), so the order is the same as sorting them in place.
+  std::vector<std::uint32_t> order(phrases.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::sort(order.begin(), order.end(), [&](std::uint32_t left, std::uint32_t right) {
+    const RepeatedPhrase& a = phrases[left];
+    const RepeatedPhrase& b = phrases[right];
     if (a.count != b.count) return a.count > b.count;
     if (a.words != b.words) return a.words > b.words;
     return a.phrase < b.phrase;
   });
-  return phrases;
+  std::vector<RepeatedPhrase> sorted;
+  sorted.reserve(phrases.size());
+  for (const std::uint32_t index : order) sorted.push_back(std::move(phrases[index]));
+  return sorted;
 }
 
 }  // namespace quillmark::core::analysis
