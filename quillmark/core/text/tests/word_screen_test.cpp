@@ -26,11 +26,12 @@ TEST(WordScreen, LetsEveryAddedWordThroughAndTurnsAwayWordsNoEntryResembles) {
       {"\u00e9t\u00e9", true},
       {long_word, true},
       {"", false},
-      {"an", false},   // no two-byte entry starts with a
-      {"it", false},   // no two-byte entry ends in t
+      {"an", false},   // no two-byte entry starts with a and ends in n
+      {"it", false},   // "in" ends in n
       {"tie", true},   // length, first and last byte of "the": let through
       {"thy", false},
       {"i", false},
+      {"THE", true},   // upper case shares the slots of lower case: let through
       {"l" + std::string(70, 'x') + "g", true},  // lengths past 63 share one class
   };
   for (const auto& c : cases) EXPECT_EQ(screen.may_hold(c.word), c.may_hold) << c.word;
