@@ -6,6 +6,7 @@
 
 #include "common/unicode/utf8.hpp"
 #include "quillmark/core/parse/document.hpp"
+#include "quillmark/core/sorted_search.hpp"
 #include "common/unicode/white_space.hpp"
 
 namespace quillmark::core::location {
@@ -82,19 +83,11 @@ LineIndex build_line_index(std::string_view text) {
 }
 
 LineColumn line_col(const LineIndex& index, std::string_view text, std::size_t offset) {
-  // The last line start at or before `offset` (the first start is 0). The
-  // halving keeps that start inside [first, first + count) and picks a half
-  // with a conditional move rather than a branch: which way each step goes is
-  // a coin toss, and a mispredicted branch per step costs more than the step.
-  const std::size_t* first = index.line_starts.data();
-  std::size_t count = index.line_starts.size();
-  while (count > 1) {
-    const std::size_t half = count / 2;
-    first = first[half] <= offset ? first + half : first;
-    count -= half;
-  }
-  const auto line = static_cast<std::size_t>(first - index.line_starts.data()) + 1;
-  return {line, 1 + characters_between(text, *first, offset)};
+  // The first line start is 0, so at least one start is at or before `offset`.
+  const std::span<const std::size_t> starts = index.line_starts;
+  const std::size_t* after = sorted_search::partition_point(starts, [&](std::size_t start) { return start <= offset; });
+  const auto line = static_cast<std::size_t>(after - starts.data());
+  return {line, 1 + characters_between(text, after[-1], offset)};
 }
 
 Location location_of(const parse::Document& document, std::size_t start, std::size_t end) {

@@ -1,7 +1,8 @@
 #include "quillmark/node/findings.hpp"
 
-#include <algorithm>
 #include <utility>
+
+#include "quillmark/core/sorted_search.hpp"
 
 namespace quillmark::node {
 namespace {
@@ -13,9 +14,9 @@ using common::napi::make_u32;
 // The dialogue spans are ascending and disjoint, so the first one that does
 // not end before the issue ends is the only one that can hold it.
 bool inside_dialogue(std::span<const core::span::Span> spans, std::size_t start, std::size_t end) {
-  const auto candidate =
-      std::partition_point(spans.begin(), spans.end(), [&](const core::span::Span& span) { return span.end < end; });
-  return candidate != spans.end() && candidate->start <= start;
+  const core::span::Span* candidate =
+      core::sorted_search::partition_point(spans, [&](const core::span::Span& span) { return span.end < end; });
+  return candidate != spans.data() + spans.size() && candidate->start <= start;
 }
 
 }  // namespace
