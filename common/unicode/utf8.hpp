@@ -3,10 +3,10 @@
 // (Node-API produces it); a stray byte is still read as one U+FFFD character so
 // that no loop can run past the text or stall.
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
+
+#include "common/unicode/byte_scan.hpp"
 
 namespace common::utf8 {
 
@@ -111,8 +111,7 @@ inline std::size_t char_count(std::string_view text) {
 // over eight bytes at a time.
 inline std::size_t ascii_run_end(std::string_view text, std::size_t pos, std::size_t end) {
   while (pos < end) {
-    std::uint64_t word;
-    if (pos + 8 <= end && (std::memcpy(&word, text.data() + pos, 8), (word & 0x8080808080808080u) == 0)) {
+    if (pos + 8 <= end && !byte_scan::holds_non_ascii(byte_scan::load8(text, pos))) {
       pos += 8;
       continue;
     }
