@@ -21,9 +21,10 @@ inline std::uint64_t load8(std::string_view text, std::size_t pos) {
 // Whether one of the eight bytes is not ASCII.
 inline bool holds_non_ascii(std::uint64_t word) { return (word & highs) != 0; }
 
-// Whether one of the eight bytes equals `byte`: a byte of word ^ byte is
-// zero exactly there, and subtracting one from each byte sets the high bit
-// of a zero byte that was clear before.
+// Whether one of the eight bytes equals `byte`. The bytes of word ^ byte are
+// zero exactly there; subtracting one from every byte turns the lowest zero
+// byte into 0xFF, whose high bit was clear before, and no byte gains a high
+// bit that way while no byte is zero.
 inline bool holds(std::uint64_t word, unsigned char byte) {
   const std::uint64_t differences = word ^ (ones * byte);
   return ((differences - ones) & ~differences & highs) != 0;
