@@ -56,11 +56,10 @@ std::vector<Echo> echo_pairs(const parse::Document& document, const WordIndex& i
   std::vector<std::size_t> last_position(lemmas.texts.size(), never_seen);
   std::vector<span::Span> last_span(lemmas.texts.size());
   std::vector<Echo> echoes;
-  for (std::size_t position = 0; position < index.tokens.size(); ++position) {
+  for (std::size_t position = 0; position < index.spans.size(); ++position) {
     const std::uint32_t lemma = lemmas.of_word[index.word_ids[position]];
     if (lemma == skipped) continue;
-    const text::Token& token = *index.tokens[position];
-    const span::Span here{token.start, token.end};
+    const span::Span here = index.spans[position];
     const std::size_t previous = last_position[lemma];
     if (previous != never_seen && position - previous <= window) {
       echoes.push_back({lemmas.texts[lemma], last_span[lemma], here, position - previous});

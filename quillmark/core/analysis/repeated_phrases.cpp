@@ -23,8 +23,8 @@ std::size_t longest_sentence(const parse::Document& document) {
 std::vector<std::uint32_t> content_words_before(const WordIndex& index, const lexicon::Lexicon& lexicon) {
   std::vector<bool> is_stop(index.words.size());
   for (std::size_t id = 0; id < index.words.size(); ++id) is_stop[id] = lexicon.stop_words.contains(index.words[id]);
-  std::vector<std::uint32_t> before(index.tokens.size() + 1, 0);
-  for (std::size_t p = 0; p < index.tokens.size(); ++p) before[p + 1] = before[p] + (is_stop[index.word_ids[p]] ? 0 : 1);
+  std::vector<std::uint32_t> before(index.spans.size() + 1, 0);
+  for (std::size_t p = 0; p < index.spans.size(); ++p) before[p + 1] = before[p] + (is_stop[index.word_ids[p]] ? 0 : 1);
   return before;
 }
 
@@ -66,7 +66,7 @@ RepeatedPhrase phrase_of(const WordIndex& index, std::span<const std::uint32_t> 
   }
   phrase.locations.reserve(starts.size());
   for (const std::uint32_t start : starts) {
-    phrase.locations.push_back({index.tokens[start]->start, index.tokens[start + length - 1]->end});
+    phrase.locations.push_back({index.spans[start].start, index.spans[start + length - 1].end});
   }
   phrase.words = length;
   phrase.count = starts.size();
@@ -93,7 +93,7 @@ std::vector<RepeatedPhrase> repeated_phrases(const parse::Document& document, co
   const std::vector<stats::ngram::WindowLevel> levels =
       stats::ngram::recurring_windows(index.word_ids, index.sentence_ends, shortest, longest, min_count);
 
-  AcceptedOccurrences accepted(index.tokens.size());
+  AcceptedOccurrences accepted(index.spans.size());
   std::vector<RepeatedPhrase> phrases;
   std::vector<std::size_t> accepted_groups;
   for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
