@@ -17,21 +17,20 @@ bool matches_at(const Phrase& phrase, std::span<const text::Token> tokens) {
 }
 
 // What a position must pass before its word is looked up: its word must
-// resemble the first word of a one-word phrase, or resemble the first word of
-// a longer phrase while the next word resembles a second word. Set phrases
-// often begin with frequent words ("the", "in", "of") that the test of the
-// next word turns away.
+// resemble a first word and then either the first word of a one-word phrase,
+// or be followed by a word that resembles a second word. Set phrases often
+// begin with frequent words ("the", "in", "of") that the test of the next
+// word turns away; most words fail the first test alone.
 class StartScreen {
  public:
   explicit StartScreen(const PhraseList& list) {
     list.by_first_word.for_each([&](std::string_view word, const std::vector<Phrase>& phrases) {
+      first_word_.add(word);
       for (const Phrase& phrase : phrases) {
         if (phrase.size() == 1) {
           single_word_.add(word);
-          has_single_word_ = true;
         } else {
-          longer_first_.add(word);
-          longer_second_.add(phrase[1]);
+          second_word_.add(phrase[1]);
         }
       }
     });
@@ -39,16 +38,15 @@ class StartScreen {
 
   bool may_start(std::span<const text::Token> tokens, std::size_t i) const {
     const std::string& word = tokens[i].word;
-    // Many lists have no one-word phrase: their screen is not consulted.
-    if (has_single_word_ && single_word_.may_hold(word)) return true;
-    return longer_first_.may_hold(word) && i + 1 < tokens.size() && longer_second_.may_hold(tokens[i + 1].word);
+    if (!first_word_.may_hold(word)) return false;
+    if (single_word_.may_hold(word)) return true;
+    return i + 1 < tokens.size() && second_word_.may_hold(tokens[i + 1].word);
   }
 
  private:
+  text::WordScreen first_word_;
   text::WordScreen single_word_;
-  text::WordScreen longer_first_;
-  text::WordScreen longer_second_;
-  bool has_single_word_ = false;
+  text::WordScreen second_word_;
 };
 
 std::string joined(const Phrase& phrase) {
