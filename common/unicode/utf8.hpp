@@ -3,10 +3,10 @@
 // (Node-API produces it); a stray byte is still read as one U+FFFD character so
 // that no loop can run past the text or stall.
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
+
+#include "common/unicode/byte_scan.hpp"
 
 namespace common::utf8 {
 
@@ -107,20 +107,26 @@ inline std::size_t char_count(std::string_view text) {
   return count;
 }
 
+// Offset of the first non-ASCII byte of [pos, end), or `end`; ASCII is passed
+// over eight bytes at a time.
+inline std::size_t ascii_run_end(std::string_view text, std::size_t pos, std::size_t end) {
+  while (pos < end) {
+    if (pos + 8 <= end && !byte_scan::holds_non_ascii(byte_scan::load8(text, pos))) {
+      pos += 8;
+      continue;
+    }
+    if (static_cast<unsigned char>(text[pos]) >= 0x80) return pos;
+    ++pos;
+  }
+  return end;
+}
+
 // Whether the whole text is well-formed UTF-8.
 inline bool is_valid(std::string_view text) {
   std::size_t pos = 0;
   while (pos < text.size()) {
-    // Eight ASCII bytes at a time.
-    std::uint64_t word;
-    if (pos + 8 <= text.size() && (std::memcpy(&word, text.data() + pos, 8), (word & 0x8080808080808080u) == 0)) {
-      pos += 8;
-      continue;
-    }
-    if (static_cast<unsigned char>(text[pos]) < 0x80) {
-      ++pos;
-      continue;
-    }
+    pos = ascii_run_end(text, pos, text.size());
+    if (pos == text.size()) break;
     const Decoded decoded = decode(text, pos);
     if (decoded.code_point == replacement_character && decoded.length == 1) return false;
     pos += decoded.length;

@@ -6,6 +6,7 @@
 
 #include "common/unicode/utf8.hpp"
 #include "quillmark/core/parse/document.hpp"
+#include "quillmark/core/sorted_search.hpp"
 #include "common/unicode/white_space.hpp"
 
 namespace quillmark::core::location {
@@ -32,7 +33,32 @@ std::size_t after_characters(std::string_view text, std::size_t count) {
   return pos;
 }
 
+// Whether collapsing White_Space leaves `text` as it is: its only White_Space
+// characters are single spaces, each between two other characters.
+bool is_collapsed(std::string_view text) {
+  bool after_space = true;  // so that a leading space fails
+  for (std::size_t pos = 0; pos < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[pos]);
+    bool space;
+    if (byte < 0x80) {
+      space = common::unicode::is_ascii_white_space(byte);
+      if (space && (byte != ' ' || after_space)) return false;
+      ++pos;
+    } else {
+      const common::utf8::Decoded c = common::utf8::decode(text, pos);
+      space = common::unicode::is_white_space(c.code_point);
+      if (space) return false;
+      pos += c.length;
+    }
+    after_space = space;
+  }
+  return !after_space || text.empty();
+}
+
 std::string excerpt_of(std::string_view masked) {
+  // Most spans are a few words on one line: one of at most 80 bytes (so at
+  // most 80 characters) that collapsing leaves as it is is its own excerpt.
+  if (masked.size() <= excerpt_limit && is_collapsed(masked)) return std::string(masked);
   std::string joined = common::unicode::collapse_white_space(masked);
   const std::size_t characters = common::utf8::char_count(joined);
   if (characters <= excerpt_limit) return joined;
@@ -57,10 +83,11 @@ LineIndex build_line_index(std::string_view text) {
 }
 
 LineColumn line_col(const LineIndex& index, std::string_view text, std::size_t offset) {
-  const auto after = std::upper_bound(index.line_starts.begin(), index.line_starts.end(), offset);
-  const auto line = static_cast<std::size_t>(after - index.line_starts.begin());
-  const std::size_t line_start = index.line_starts[line - 1];
-  return {line, 1 + characters_between(text, line_start, offset)};
+  // The first line start is 0, so at least one start is at or before `offset`.
+  const std::span<const std::size_t> starts = index.line_starts;
+  const std::size_t* after = sorted_search::partition_point(starts, [&](std::size_t start) { return start <= offset; });
+  const auto line = static_cast<std::size_t>(after - starts.data());
+  return {line, 1 + characters_between(text, after[-1], offset)};
 }
 
 Location location_of(const parse::Document& document, std::size_t start, std::size_t end) {

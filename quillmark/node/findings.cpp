@@ -1,6 +1,8 @@
 #include "quillmark/node/findings.hpp"
 
-#include <algorithm>
+#include <utility>
+
+#include "quillmark/core/sorted_search.hpp"
 
 namespace quillmark::node {
 namespace {
@@ -12,9 +14,9 @@ using common::napi::make_u32;
 // The dialogue spans are ascending and disjoint, so the first one that does
 // not end before the issue ends is the only one that can hold it.
 bool inside_dialogue(std::span<const core::span::Span> spans, std::size_t start, std::size_t end) {
-  const auto candidate =
-      std::partition_point(spans.begin(), spans.end(), [&](const core::span::Span& span) { return span.end < end; });
-  return candidate != spans.end() && candidate->start <= start;
+  const core::span::Span* candidate =
+      core::sorted_search::partition_point(spans, [&](const core::span::Span& span) { return span.end < end; });
+  return candidate != spans.data() + spans.size() && candidate->start <= start;
 }
 
 }  // namespace
@@ -42,8 +44,15 @@ napi_value LocationWriter::operator()(napi_env env, const core::location::Locati
 napi_value findings_to_js(napi_env env, std::span<const Finding> findings) {
   const common::napi::ObjectShape<4> shape(env, {"rule", "message", "location", "inDialogue"});
   const LocationWriter location(env);
+  // There are only a few rules: each name becomes a JS string once per result.
+  std::vector<std::pair<std::string_view, napi_value>> rule_names;
+  const auto rule_name = [&](std::string_view rule) {
+    for (const auto& [name, value] : rule_names)
+      if (name == rule) return value;
+    return rule_names.emplace_back(rule, make_string(env, rule)).second;
+  };
   return common::napi::make_array_of(env, findings, [&](napi_env env, const Finding& finding) {
-    return shape.build(env, {make_string(env, finding.rule), make_string(env, finding.message),
+    return shape.build(env, {rule_name(finding.rule), make_string(env, finding.message),
                              location(env, finding.location), make_bool(env, finding.in_dialogue)});
   });
 }

@@ -80,8 +80,11 @@ StyleReport style_report(std::string text, const ReportOptions& options) {
   report.style = category_counts(run_style_checks(document, lexicon));
   report.style_per_thousand = category_rates(report.style, words);
 
+  // Echoes and repeated phrases read the same word index of the document.
+  const analysis::WordIndex index = analysis::index_words(document);
   report.echoes =
-      analysis::echo_pairs(document, lexicon, echo_window, echo_min_length, core::lexicon::WordSet{}, false).size();
+      analysis::echo_pairs(document, index, lexicon, echo_window, echo_min_length, core::lexicon::WordSet{}, false)
+          .size();
   report.echoes_per_thousand = per_thousand(report.echoes, words);
 
   analysis::StarterAnalysis starters = analysis::starter_analysis(document, starter_run);
@@ -102,15 +105,16 @@ StyleReport style_report(std::string text, const ReportOptions& options) {
       for (const core::text::Token& token : sentence.tokens) token_words.push_back(token.word);
   }
   report.diversity = stats::lexical_diversity(token_words, diversity_window);
-  report.readability = stats::readability_scores(document);
-  report.readability_by_section = stats::section_readability(document);
+  stats::ReadabilityOverview readability = stats::readability_overview(document);
+  report.readability = readability.document;
+  report.readability_by_section = std::move(readability.sections);
   report.dialogue = stats::dialogue_ratio(document);
   // The rhythm analysis already holds every sentence's length in text order.
   report.sentence_lengths = stats::length_summary(rhythm.lengths);
 
   report.top_words = stats::top_words(documents, lexicon, false, top_word_min_chars);
   std::vector<analysis::RepeatedPhrase> repeats =
-      analysis::repeated_phrases(document, lexicon, repeat_min_words, repeat_max_words, repeat_min_count);
+      analysis::repeated_phrases(document, index, lexicon, repeat_min_words, repeat_max_words, repeat_min_count);
   keep_first(repeats, options.top);
   for (analysis::RepeatedPhrase& repeat : repeats) report.top_repeats.push_back({std::move(repeat.phrase), repeat.count});
   report.overused = analysis::overused_words(documents, lexicon, overuse_min_count, overuse_min_ratio);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/unicode/byte_scan.hpp"
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "common/unicode/white_space.hpp"
@@ -33,6 +34,33 @@ TEST(Utf8, Validity) {
   EXPECT_TRUE(utf8::is_valid(std::string("a\0\xEF\xBF\xBD\xF0\x9F\x98\x80", 9)));  // NUL and U+FFFD are fine
   for (const std::string bad : {"a\x80", "\xC3", "x\xE2\x80", "\xC0\xAF", "\xED\xA0\x80"})
     EXPECT_FALSE(utf8::is_valid(bad)) << bad;
+}
+
+TEST(Utf8, AsciiRunEndsAtTheFirstNonAsciiByteOrTheEnd) {
+  const std::string text = "0123456789abcdef\u00e9xyz";  // the 0xC3 at 16
+  const struct {
+    std::size_t pos, end, run_end;
+  } cases[] = {{0, text.size(), 16}, {3, text.size(), 16}, {16, text.size(), 16}, {17, text.size(), 17},
+               {18, text.size(), text.size()}, {0, 15, 15}, {0, 16, 16}, {9, 9, 9}};
+  for (const auto& c : cases) EXPECT_EQ(utf8::ascii_run_end(text, c.pos, c.end), c.run_end) << c.pos << " " << c.end;
+}
+
+TEST(ByteScan, FindsEachByteAtEachPlaceAndNoOther) {
+  for (const unsigned target : {0x00u, 0x01u, 0x22u, 0x2Eu, 0x7Fu, 0x80u, 0xFFu}) {
+    for (const unsigned fill : {0x00u, 0x01u, 0x02u, 0x7Fu, 0x80u, 0xFFu, target ^ 1u, target + 1u, target - 1u}) {
+      if ((fill & 0xFFu) == target) continue;
+      std::string bytes(8, static_cast<char>(fill));
+      EXPECT_FALSE(byte_scan::holds(byte_scan::load8(bytes, 0), static_cast<unsigned char>(target))) << target << " " << fill;
+      for (std::size_t place = 0; place < 8; ++place) {
+        std::string with = bytes;
+        with[place] = static_cast<char>(target);
+        EXPECT_TRUE(byte_scan::holds(byte_scan::load8(with, 0), static_cast<unsigned char>(target)))
+            << target << " " << fill << " " << place;
+      }
+    }
+  }
+  EXPECT_FALSE(byte_scan::holds_non_ascii(byte_scan::load8("abcdefg\x7F", 0)));
+  EXPECT_TRUE(byte_scan::holds_non_ascii(byte_scan::load8("abcdefg\x80", 0)));
 }
 
 TEST(Utf8, AppendRoundTrips) {

@@ -44,18 +44,22 @@ Lemmas lemmas_of_counted_words(const WordIndex& index, const lexicon::Lexicon& l
 
 std::vector<Echo> echo_pairs(const parse::Document& document, const lexicon::Lexicon& lexicon, std::size_t window,
                              std::size_t min_length, const lexicon::WordSet& ignore, bool include_names) {
-  const WordIndex index = index_words(document);
+  return echo_pairs(document, index_words(document), lexicon, window, min_length, ignore, include_names);
+}
+
+std::vector<Echo> echo_pairs(const parse::Document& document, const WordIndex& index, const lexicon::Lexicon& lexicon,
+                             std::size_t window, std::size_t min_length, const lexicon::WordSet& ignore,
+                             bool include_names) {
   const std::vector<bool> is_name = include_names ? std::vector<bool>{} : proper_name_flags(index, document.text);
   const Lemmas lemmas = lemmas_of_counted_words(index, lexicon, min_length, ignore, is_name);
 
   std::vector<std::size_t> last_position(lemmas.texts.size(), never_seen);
   std::vector<span::Span> last_span(lemmas.texts.size());
   std::vector<Echo> echoes;
-  for (std::size_t position = 0; position < index.tokens.size(); ++position) {
+  for (std::size_t position = 0; position < index.spans.size(); ++position) {
     const std::uint32_t lemma = lemmas.of_word[index.word_ids[position]];
     if (lemma == skipped) continue;
-    const text::Token& token = *index.tokens[position];
-    const span::Span here{token.start, token.end};
+    const span::Span here = index.spans[position];
     const std::size_t previous = last_position[lemma];
     if (previous != never_seen && position - previous <= window) {
       echoes.push_back({lemmas.texts[lemma], last_span[lemma], here, position - previous});

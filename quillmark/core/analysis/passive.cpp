@@ -1,27 +1,32 @@
 #include "quillmark/core/analysis/passive.hpp"
 
+#include <algorithm>
+#include <array>
 #include <span>
 #include <string_view>
 
 #include "quillmark/core/parse/document.hpp"
+#include "quillmark/core/text/word_screen.hpp"
 
 namespace quillmark::core::analysis {
 namespace {
 
-// am, is, are, was, were, be, been, being.
+constexpr std::array<std::string_view, 8> forms_of_be = {"am", "is", "are", "was", "were", "be", "been", "being"};
+
+// Most words differ from every form of "be" in length, first or last byte;
+// the screen turns them away without a string comparison, whose branches on
+// word length are hard to predict.
+const text::WordScreen& be_screen() {
+  static const text::WordScreen screen = [] {
+    text::WordScreen forms;
+    for (const std::string_view form : forms_of_be) forms.add(form);
+    return forms;
+  }();
+  return screen;
+}
+
 bool is_form_of_be(std::string_view word) {
-  switch (word.size()) {
-    case 2:
-      return word == "am" || word == "is" || word == "be";
-    case 3:
-      return word == "are" || word == "was";
-    case 4:
-      return word == "were" || word == "been";
-    case 5:
-      return word == "being";
-    default:
-      return false;
-  }
+  return be_screen().may_hold(word) && std::find(forms_of_be.begin(), forms_of_be.end(), word) != forms_of_be.end();
 }
 
 bool is_participle(std::string_view word, const lexicon::Lexicon& lexicon) {

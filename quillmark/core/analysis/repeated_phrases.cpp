@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdint>
+#include <numeric>
 
 #include "quillmark/core/analysis/repetition.hpp"
 #include "quillmark/core/analysis/word_index.hpp"
@@ -22,8 +23,8 @@ std::size_t longest_sentence(const parse::Document& document) {
 std::vector<std::uint32_t> content_words_before(const WordIndex& index, const lexicon::Lexicon& lexicon) {
   std::vector<bool> is_stop(index.words.size());
   for (std::size_t id = 0; id < index.words.size(); ++id) is_stop[id] = lexicon.stop_words.contains(index.words[id]);
-  std::vector<std::uint32_t> before(index.tokens.size() + 1, 0);
-  for (std::size_t p = 0; p < index.tokens.size(); ++p) before[p + 1] = before[p] + (is_stop[index.word_ids[p]] ? 0 : 1);
+  std::vector<std::uint32_t> before(index.spans.size() + 1, 0);
+  for (std::size_t p = 0; p < index.spans.size(); ++p) before[p + 1] = before[p] + (is_stop[index.word_ids[p]] ? 0 : 1);
   return before;
 }
 
@@ -65,7 +66,7 @@ RepeatedPhrase phrase_of(const WordIndex& index, std::span<const std::uint32_t> 
   }
   phrase.locations.reserve(starts.size());
   for (const std::uint32_t start : starts) {
-    phrase.locations.push_back({index.tokens[start]->start, index.tokens[start + length - 1]->end});
+    phrase.locations.push_back({index.spans[start].start, index.spans[start + length - 1].end});
   }
   phrase.words = length;
   phrase.count = starts.size();
@@ -76,18 +77,23 @@ RepeatedPhrase phrase_of(const WordIndex& index, std::span<const std::uint32_t> 
 
 std::vector<RepeatedPhrase> repeated_phrases(const parse::Document& document, const lexicon::Lexicon& lexicon,
                                              std::size_t min_words, std::size_t max_words, std::size_t min_count) {
+  return repeated_phrases(document, index_words(document), lexicon, min_words, max_words, min_count);
+}
+
+std::vector<RepeatedPhrase> repeated_phrases(const parse::Document& document, const WordIndex& index,
+                                             const lexicon::Lexicon& lexicon, std::size_t min_words,
+                                             std::size_t max_words, std::size_t min_count) {
   // No phrase is longer than the longest sentence, so lengths beyond it are
   // never looked at, however large `max_words` is.
   const std::size_t shortest = std::max<std::size_t>(min_words, 1);
   const std::size_t longest = std::min(max_words, longest_sentence(document));
   if (longest < shortest) return {};
 
-  const WordIndex index = index_words(document);
   const std::vector<std::uint32_t> content_before = content_words_before(index, lexicon);
   const std::vector<stats::ngram::WindowLevel> levels =
       stats::ngram::recurring_windows(index.word_ids, index.sentence_ends, shortest, longest, min_count);
 
-  AcceptedOccurrences accepted(index.tokens.size());
+  AcceptedOccurrences accepted(index.spans.size());
   std::vector<RepeatedPhrase> phrases;
   std::vector<std::size_t> accepted_groups;
   for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
@@ -109,12 +115,22 @@ std::vector<RepeatedPhrase> repeated_phrases(const parse::Document& document, co
     }
   }
 
-  std::sort(phrases.begin(), phrases.end(), [](const RepeatedPhrase& a, const RepeatedPhrase& b) {
+  // A phrase with its locations is heavy to move, so the order is found on
+  // numbers and each phrase moved once. No two phrases compare equal (each
+  // text is one group), so the order is the same as sorting them in place.
+  std::vector<std::uint32_t> order(phrases.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::sort(order.begin(), order.end(), [&](std::uint32_t left, std::uint32_t right) {
+    const RepeatedPhrase& a = phrases[left];
+    const RepeatedPhrase& b = phrases[right];
     if (a.count != b.count) return a.count > b.count;
     if (a.words != b.words) return a.words > b.words;
     return a.phrase < b.phrase;
   });
-  return phrases;
+  std::vector<RepeatedPhrase> sorted;
+  sorted.reserve(phrases.size());
+  for (const std::uint32_t index : order) sorted.push_back(std::move(phrases[index]));
+  return sorted;
 }
 
 }  // namespace quillmark::core::analysis

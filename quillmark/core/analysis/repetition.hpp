@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "quillmark/core/analysis/word_index.hpp"
 #include "quillmark/core/lexicon/lexicon.hpp"
 #include "quillmark/core/span.hpp"
 
@@ -44,6 +45,11 @@ NameSet detect_names(const parse::Document& document);
 // count as positions.
 std::vector<Echo> echo_pairs(const parse::Document& document, const lexicon::Lexicon& lexicon, std::size_t window,
                              std::size_t min_length, const lexicon::WordSet& ignore, bool include_names);
+// The same over `index`, the index_words of `document`, for a caller that
+// runs several analyses over one index.
+std::vector<Echo> echo_pairs(const parse::Document& document, const WordIndex& index, const lexicon::Lexicon& lexicon,
+                             std::size_t window, std::size_t min_length, const lexicon::WordSet& ignore,
+                             bool include_names);
 
 // Phrases of `min_words` to `max_words` words that occur at least `min_count`
 // times inside sentences and hold a word that is not a stop word, longest
@@ -52,5 +58,9 @@ std::vector<Echo> echo_pairs(const parse::Document& document, const lexicon::Lex
 // ascending in byte order. A `min_words` of 0 counts as 1.
 std::vector<RepeatedPhrase> repeated_phrases(const parse::Document& document, const lexicon::Lexicon& lexicon,
                                              std::size_t min_words, std::size_t max_words, std::size_t min_count);
+// The same over `index`, the index_words of `document`.
+std::vector<RepeatedPhrase> repeated_phrases(const parse::Document& document, const WordIndex& index,
+                                             const lexicon::Lexicon& lexicon, std::size_t min_words,
+                                             std::size_t max_words, std::size_t min_count);
 
 }  // namespace quillmark::core::analysis

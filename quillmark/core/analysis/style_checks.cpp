@@ -6,7 +6,11 @@
 namespace quillmark::core::analysis {
 
 bool is_adverb(const text::Token& token, const lexicon::Lexicon& lexicon) {
-  return token.word.size() >= 5 && token.word.ends_with("ly") && !lexicon.non_adverbs.contains(token.word);
+  // The last letter first: few words end in y, so this test nearly always
+  // fails the same way, where the length test goes either way from word to
+  // word and its branch is mispredicted.
+  const std::string& word = token.word;
+  return word.ends_with('y') && word.size() >= 5 && word.ends_with("ly") && !lexicon.non_adverbs.contains(word);
 }
 
 void sentence_adverb_issues(const text::Sentence& sentence, const lexicon::Lexicon& lexicon,
@@ -26,16 +30,18 @@ std::vector<StyleIssue> adverb_issues(const parse::Document& document, const lex
 
 std::vector<StyleIssue> phrase_issues(const parse::Document& document, const lexicon::PhraseList& list,
                                       std::string_view rule) {
+  std::vector<lexicon::PhraseMatch> matches = lexicon::match_phrases(list, document);
   std::vector<StyleIssue> issues;
-  for (lexicon::PhraseMatch& match : lexicon::match_phrases(list, document)) {
-    issues.push_back({std::move(match.phrase), rule, match.start, match.end});
-  }
+  issues.reserve(matches.size());
+  for (lexicon::PhraseMatch& match : matches) issues.push_back({std::move(match.phrase), rule, match.start, match.end});
   return issues;
 }
 
 std::vector<StyleIssue> nominal_issues(const parse::Document& document, const lexicon::Lexicon& lexicon) {
+  std::vector<lexicon::PhraseMatch> matches = lexicon::match_phrases(lexicon.nominalizations.phrases, document);
   std::vector<StyleIssue> issues;
-  for (lexicon::PhraseMatch& match : lexicon::match_phrases(lexicon.nominalizations.phrases, document)) {
+  issues.reserve(matches.size());
+  for (lexicon::PhraseMatch& match : matches) {
     std::string message = std::move(match.phrase);
     if (const std::string* verb = lexicon.nominalizations.verb_for(message)) {
       message += " -> ";

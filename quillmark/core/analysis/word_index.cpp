@@ -13,15 +13,15 @@ WordIndex index_words(const parse::Document& document) {
   for (const parse::Paragraph& paragraph : document.paragraphs) {
     for (const text::Sentence& sentence : paragraph.sentences) token_count += sentence.tokens.size();
   }
-  index.tokens.reserve(token_count);
+  index.spans.reserve(token_count);
   index.word_ids.reserve(token_count);
   index.sentence_ends.reserve(token_count);
   lexicon::FlatStringMap<std::uint32_t> numbers;
   for (const parse::Paragraph& paragraph : document.paragraphs) {
     for (const text::Sentence& sentence : paragraph.sentences) {
-      const auto sentence_end = static_cast<std::uint32_t>(index.tokens.size() + sentence.tokens.size());
+      const auto sentence_end = static_cast<std::uint32_t>(index.spans.size() + sentence.tokens.size());
       for (const text::Token& token : sentence.tokens) {
-        index.tokens.push_back(&token);
+        index.spans.push_back({token.start, token.end});
         const auto [number, added] = numbers.try_emplace(token.word, static_cast<std::uint32_t>(index.words.size()));
         if (added) index.words.push_back(token.word);
         index.word_ids.push_back(*number);
@@ -45,11 +45,11 @@ bool starts_upper_case(std::string_view text, std::size_t offset) {
 std::vector<bool> proper_name_flags(const WordIndex& index, std::string_view text) {
   std::vector<bool> capitalised(index.words.size(), false);
   std::vector<bool> lower(index.words.size(), false);
-  for (std::size_t position = 1; position < index.tokens.size(); ++position) {
+  for (std::size_t position = 1; position < index.spans.size(); ++position) {
     const bool opens_sentence = index.sentence_ends[position - 1] == position;
     if (opens_sentence) continue;
     const std::uint32_t id = index.word_ids[position];
-    if (starts_upper_case(text, index.tokens[position]->start)) {
+    if (starts_upper_case(text, index.spans[position].start)) {
       capitalised[id] = true;
     } else {
       lower[id] = true;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "quillmark/core/text/token.hpp"
+#include "quillmark/core/span.hpp"
 
 namespace quillmark::core::parse {
 struct Document;
@@ -16,9 +16,10 @@ namespace quillmark::core::analysis {
 // Positions and word numbers are 32-bit: a JS string is far too short to hold
 // 2^32 tokens. Everything borrows from the document, which must outlive it.
 struct WordIndex {
-  // Every token in the order paragraphs, sentences, tokens; a token's index
-  // here is its token position.
-  std::vector<const text::Token*> tokens;
+  // The span of every token in the order paragraphs, sentences, tokens; a
+  // token's index here is its token position. Kept side by side, where the
+  // tokens themselves lie apart with their words.
+  std::vector<span::Span> spans;
   std::vector<std::uint32_t> word_ids;       // per token: the number of its word
   std::vector<std::string_view> words;       // per word number: the normalised word
   std::vector<std::uint32_t> sentence_ends;  // per token: one past its sentence's last token

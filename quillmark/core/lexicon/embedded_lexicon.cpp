@@ -11,6 +11,17 @@
 #include "quillmark/core/lexicon/lexicon.hpp"
 
 namespace quillmark::core::lexicon {
+namespace {
+
+// The baseline is fixed data and by far the largest list (15,000 lines, each
+// with a number to read): it is read once per process, on first use, and
+// every lexicon gets its own copy, which costs a fraction of the reading.
+const FrequencyBaseline& embedded_baseline() {
+  static const FrequencyBaseline baseline = frequency_baseline_from_text(embedded::frequency_baseline_list());
+  return baseline;
+}
+
+}  // namespace
 
 Lexicon embedded_lexicon() {
   Lexicon lexicon;
@@ -23,7 +34,7 @@ Lexicon embedded_lexicon() {
   lexicon.plain_tags = word_set_from_text(embedded::plain_tag_list());
   lexicon.showy_tags = word_set_from_text(embedded::showy_tag_list());
   lexicon.nominalizations = nominalizations_from_text(embedded::nominalization_list());
-  lexicon.baseline = frequency_baseline_from_text(embedded::frequency_baseline_list());
+  lexicon.baseline = embedded_baseline();
   return lexicon;
 }
 

@@ -29,7 +29,11 @@ struct PhraseList {
   FlatStringMap<std::vector<Phrase>> by_first_word;
 
   // The phrases that begin with `first_word`, in their stored order.
-  std::span<const Phrase> phrases_for(std::string_view first_word) const;
+  std::span<const Phrase> phrases_for(std::string_view first_word) const {
+    const std::vector<Phrase>* found = by_first_word.find(first_word);
+    if (found == nullptr) return {};
+    return *found;
+  }
 
   // Adds a phrase under its first word, keeping the order above; an empty
   // phrase adds nothing.
@@ -95,8 +99,9 @@ Nominalization nominalizations_from_text(std::string_view text);
 // read as a decimal number is skipped, and a later line for a word wins.
 FrequencyBaseline frequency_baseline_from_text(std::string_view text);
 
-// Every list built afresh from the texts compiled into the library, with an
-// empty tic list. Cheap enough to call once per analysis call.
+// Every list built afresh from the texts compiled into the library (the
+// baseline copied from its one reading per process), with an empty tic list.
+// Cheap enough to call once per analysis call.
 Lexicon embedded_lexicon();
 
 }  // namespace quillmark::core::lexicon

@@ -46,12 +46,6 @@ std::optional<double> read_decimal(std::string_view text) {
 
 }  // namespace
 
-std::span<const Phrase> PhraseList::phrases_for(std::string_view first_word) const {
-  const std::vector<Phrase>* found = by_first_word.find(first_word);
-  if (found == nullptr) return {};
-  return *found;
-}
-
 void PhraseList::add(Phrase phrase) {
   if (phrase.empty()) return;
   std::vector<Phrase>& group = *by_first_word.try_emplace(phrase.front(), {}).first;

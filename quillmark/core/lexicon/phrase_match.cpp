@@ -1,11 +1,10 @@
 #include "quillmark/core/lexicon/phrase_match.hpp"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
 #include <string_view>
 
 #include "quillmark/core/parse/document.hpp"
+#include "quillmark/core/text/word_screen.hpp"
 
 namespace quillmark::core::lexicon {
 namespace {
@@ -17,28 +16,37 @@ bool matches_at(const Phrase& phrase, std::span<const text::Token> tokens) {
                     [](const std::string& word, const text::Token& token) { return word == token.word; });
 }
 
-// The byte lengths of the list's first words (capped at 63), per first byte.
-// Most words of a text share no first byte and length with any first word, and
-// are turned away by this test before any hashing.
-class FirstWordFilter {
+// What a position must pass before its word is looked up: its word must
+// resemble a first word and then either the first word of a one-word phrase,
+// or be followed by a word that resembles a second word. Set phrases often
+// begin with frequent words ("the", "in", "of") that the test of the next
+// word turns away; most words fail the first test alone.
+class StartScreen {
  public:
-  explicit FirstWordFilter(const PhraseList& list) {
-    list.by_first_word.for_each([&](std::string_view word, const std::vector<Phrase>&) {
-      if (!word.empty()) lengths_[first_byte(word)] |= length_bit(word);
+  explicit StartScreen(const PhraseList& list) {
+    list.by_first_word.for_each([&](std::string_view word, const std::vector<Phrase>& phrases) {
+      first_word_.add(word);
+      for (const Phrase& phrase : phrases) {
+        if (phrase.size() == 1) {
+          single_word_.add(word);
+        } else {
+          second_word_.add(phrase[1]);
+        }
+      }
     });
   }
 
-  bool may_start(std::string_view word) const {
-    return !word.empty() && (lengths_[first_byte(word)] & length_bit(word)) != 0;
+  bool may_start(std::span<const text::Token> tokens, std::size_t i) const {
+    const std::string& word = tokens[i].word;
+    if (!first_word_.may_hold(word)) return false;
+    if (single_word_.may_hold(word)) return true;
+    return i + 1 < tokens.size() && second_word_.may_hold(tokens[i + 1].word);
   }
 
  private:
-  static unsigned char first_byte(std::string_view word) { return static_cast<unsigned char>(word.front()); }
-  static std::uint64_t length_bit(std::string_view word) {
-    return std::uint64_t{1} << std::min<std::size_t>(word.size(), 63);
-  }
-
-  std::array<std::uint64_t, 256> lengths_{};
+  text::WordScreen first_word_;
+  text::WordScreen single_word_;
+  text::WordScreen second_word_;
 };
 
 std::string joined(const Phrase& phrase) {
@@ -55,14 +63,14 @@ std::string joined(const Phrase& phrase) {
 std::vector<PhraseMatch> match_phrases(const PhraseList& list, const parse::Document& document) {
   std::vector<PhraseMatch> matches;
   if (list.empty()) return matches;
-  const FirstWordFilter filter(list);
+  const StartScreen screen(list);
   for (const parse::Paragraph& paragraph : document.paragraphs) {
     for (const text::Sentence& sentence : paragraph.sentences) {
       const std::span<const text::Token> tokens = sentence.tokens;
       std::size_t i = 0;
       while (i < tokens.size()) {
         std::size_t advance = 1;
-        if (filter.may_start(tokens[i].word)) {
+        if (screen.may_start(tokens, i)) {
           for (const Phrase& phrase : list.phrases_for(tokens[i].word)) {
             if (!matches_at(phrase, tokens.subspan(i))) continue;
             matches.push_back({joined(phrase), tokens[i].start, tokens[i + phrase.size() - 1].end});

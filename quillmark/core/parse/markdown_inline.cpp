@@ -71,7 +71,7 @@ class InlineScanner {
   void run() {
     std::size_t pos = from_;
     while (true) {
-      while (pos < to_ && !starts_a_rule(text_[pos])) ++pos;
+      while (pos < to_ && !may_start_a_rule(pos)) ++pos;
       if (pos >= to_) return;
       const std::size_t next = apply(pos);
       pos = next == npos ? pos + 1 : next;
@@ -79,6 +79,14 @@ class InlineScanner {
   }
 
  private:
+  // Whether a rule may start at `pos`. An "h" starts one only before a "t"
+  // (a web address); testing that here passes over the many other "h"s of
+  // prose without a call and a mispredicted jump each.
+  bool may_start_a_rule(std::size_t pos) const {
+    const char byte = text_[pos];
+    return starts_a_rule(byte) && (byte != 'h' || byte_at(text_, pos + 1) == 't');
+  }
+
   std::size_t apply(std::size_t pos) {
     switch (text_[pos]) {
       case '!': return image(pos);

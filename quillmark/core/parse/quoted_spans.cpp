@@ -1,6 +1,6 @@
 #include <cstdint>
-#include <cstring>
 
+#include "common/unicode/byte_scan.hpp"
 #include "quillmark/core/parse/document.hpp"
 
 namespace quillmark::core::parse {
@@ -16,12 +16,8 @@ bool may_start_a_mark(char byte) {
 
 // Whether the eight bytes at `pos` hold a '"' or a non-ASCII byte.
 bool word_may_hold_a_mark(std::string_view text, std::size_t pos) {
-  constexpr std::uint64_t ones = 0x0101010101010101u;
-  constexpr std::uint64_t highs = 0x8080808080808080u;
-  std::uint64_t word;
-  std::memcpy(&word, text.data() + pos, 8);
-  const std::uint64_t quotes = word ^ (ones * '"');  // a zero byte where a '"' was
-  return (((quotes - ones) & ~quotes) | word) & highs;
+  const std::uint64_t word = common::byte_scan::load8(text, pos);
+  return common::byte_scan::holds_non_ascii(word) || common::byte_scan::holds(word, '"');
 }
 
 // The first byte of [pos, end) that may start a quotation mark, or `end`;

@@ -13,6 +13,11 @@ namespace quillmark::core::stats {
 DocumentCounts document_counts(const parse::Document& document) {
   DocumentCounts counts;
   const std::string_view masked = document.masked;
+  // Tallied in locals and by adding the White_Space test's result: a branch
+  // on it would be mispredicted at nearly every space, and counters in the
+  // result would be stored back at every byte.
+  std::size_t characters = 0;
+  std::size_t spaces = 0;
   for (const parse::Paragraph& paragraph : document.paragraphs) {
     for (std::size_t pos = paragraph.start; pos < paragraph.end;) {
       const auto byte = static_cast<unsigned char>(masked[pos]);
@@ -25,12 +30,14 @@ DocumentCounts document_counts(const parse::Document& document) {
         space = common::unicode::is_white_space(c.code_point);
         pos += c.length;
       }
-      ++counts.characters;
-      if (!space) ++counts.characters_no_spaces;
+      ++characters;
+      spaces += space ? 1 : 0;
     }
     counts.sentences += paragraph.sentences.size();
     for (const text::Sentence& sentence : paragraph.sentences) counts.words += sentence.tokens.size();
   }
+  counts.characters = characters;
+  counts.characters_no_spaces = characters - spaces;
   counts.paragraphs = document.paragraphs.size();
   counts.reading_minutes = static_cast<double>(counts.words) / 238.0;
   counts.speaking_minutes = static_cast<double>(counts.words) / 150.0;

@@ -47,10 +47,18 @@ void add_paragraph(std::string_view text, const parse::Paragraph& paragraph, Rea
   }
 }
 
-Readability paragraphs_readability(std::string_view text, std::span<const parse::Paragraph> paragraphs) {
+ReadabilityCounts paragraphs_counts(std::string_view text, std::span<const parse::Paragraph> paragraphs) {
   ReadabilityCounts counts;
   for (const parse::Paragraph& paragraph : paragraphs) add_paragraph(text, paragraph, counts);
-  return readability_from_counts(counts);
+  return counts;
+}
+
+void add_counts(ReadabilityCounts& total, const ReadabilityCounts& part) {
+  total.words += part.words;
+  total.sentences += part.sentences;
+  total.syllables += part.syllables;
+  total.letters += part.letters;
+  total.complex_words += part.complex_words;
 }
 
 }  // namespace
@@ -76,15 +84,26 @@ Readability readability_from_counts(const ReadabilityCounts& counts) {
 }
 
 Readability readability_scores(const parse::Document& document) {
-  return paragraphs_readability(document.text, document.paragraphs);
+  return readability_from_counts(paragraphs_counts(document.text, document.paragraphs));
 }
 
 std::vector<SectionReadability> section_readability(const parse::Document& document) {
-  std::vector<SectionReadability> rows;
+  return readability_overview(document).sections;
+}
+
+ReadabilityOverview readability_overview(const parse::Document& document) {
+  // The section runs split the paragraphs in order, without gap or overlap,
+  // so the document's counts are the sums of the runs' counts: whole numbers,
+  // the same whichever way they are added up.
+  ReadabilityOverview overview;
+  ReadabilityCounts total;
   for (const SectionRun& run : section_runs(document)) {
-    rows.push_back({std::string(run.title), paragraphs_readability(document.text, run.paragraphs)});
+    const ReadabilityCounts counts = paragraphs_counts(document.text, run.paragraphs);
+    add_counts(total, counts);
+    overview.sections.push_back({std::string(run.title), readability_from_counts(counts)});
   }
-  return rows;
+  overview.document = readability_from_counts(total);
+  return overview;
 }
 
 }  // namespace quillmark::core::stats

@@ -21,11 +21,15 @@ struct Readability {
   // words or sentences.
   std::size_t words = 0;
   std::size_t sentences = 0;
+
+  bool operator==(const Readability&) const = default;
 };
 
 struct SectionReadability {
   std::string title;  // the section's title, or "(untitled)"
   Readability scores;
+
+  bool operator==(const SectionReadability&) const = default;
 };
 
 // What the formulas read, counted over the tokens' own text.
@@ -44,5 +48,13 @@ Readability readability_scores(const parse::Document& document);
 
 // One row per run of consecutive paragraphs with the same section.
 std::vector<SectionReadability> section_readability(const parse::Document& document);
+
+// readability_scores and section_readability of one document, from a single
+// pass over its tokens.
+struct ReadabilityOverview {
+  Readability document;
+  std::vector<SectionReadability> sections;
+};
+ReadabilityOverview readability_overview(const parse::Document& document);
 
 }  // namespace quillmark::core::stats

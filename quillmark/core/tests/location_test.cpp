@@ -39,6 +39,28 @@ TEST(LineCol, ColumnsCountCharacters) {
   }
 }
 
+TEST(LineCol, EveryOffsetOfTextsWithAnyNumberOfLines) {
+  // Line counts around the powers of two the search halves by.
+  for (const std::size_t lines : {1, 2, 3, 4, 5, 7, 8, 9, 16, 17, 100}) {
+    std::string text;
+    for (std::size_t line = 0; line < lines; ++line) text += std::string(line % 3, 'a') + "\n";
+    const auto index = location::build_line_index(text);
+    std::size_t line = 1;
+    std::size_t column = 1;
+    for (std::size_t offset = 0; offset <= text.size(); ++offset) {
+      const auto position = location::line_col(index, text, offset);
+      ASSERT_EQ(position.line, line) << lines << " lines, offset " << offset;
+      ASSERT_EQ(position.column, column) << lines << " lines, offset " << offset;
+      if (offset < text.size() && text[offset] == '\n') {
+        ++line;
+        column = 1;
+      } else {
+        ++column;
+      }
+    }
+  }
+}
+
 TEST(LocationOf, NumbersAndCollapsedExcerpt) {
   const parse::Document document = build("Intro.\n\nSome *very*\n   long   line.");
   const std::size_t start = document.text.find("Some");
@@ -58,6 +80,27 @@ TEST(LocationOf, ExcerptKeepsEightyCharactersWhole) {
   const std::size_t start = eighty.size() + 2;
   EXPECT_EQ(location::location_of(document, start, document.text.size()).excerpt,
             "\u00E9" + std::string(37, 'a') + "..." + std::string(36, 'a') + "\u00E9z");
+}
+
+TEST(LocationOf, ShortExcerptsAreCollapsedOnlyWhereNeeded) {
+  const std::string eighty(80, 'b');
+  const parse::Document eighties = build(eighty + " " + eighty + "b", "plain");
+  EXPECT_EQ(location::location_of(eighties, 0, 80).excerpt, eighty);
+  EXPECT_EQ(location::location_of(eighties, 81, eighties.text.size()).excerpt,
+            std::string(38, 'b') + "..." + std::string(38, 'b'));  // 81 characters are shortened
+
+  const struct {
+    std::string span;
+    std::string excerpt;
+  } cases[] = {
+      {"one two three", "one two three"}, {"one  two", "one two"},   {" one two", "one two"},
+      {"one two ", "one two"},            {"one\ttwo", "one two"},   {"one\u00A0two", "one two"},
+      {"caf\u00E9 t\u00E9", "caf\u00E9 t\u00E9"},
+  };
+  for (const auto& c : cases) {
+    const parse::Document document = build("x " + c.span + " y", "plain");
+    EXPECT_EQ(location::location_of(document, 2, 2 + c.span.size()).excerpt, c.excerpt) << c.span;
+  }
 }
 
 TEST(LocationOf, BlankedMarkupHasAnEmptyExcerpt) {

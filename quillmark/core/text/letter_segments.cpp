@@ -3,6 +3,7 @@
 #include <unicode/uchar.h>
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 #include "common/unicode/unicode.hpp"
@@ -49,8 +50,6 @@ const RoleTable& roles() {
   return table;
 }
 
-bool is_ascii_byte(std::string_view text, std::size_t pos) { return static_cast<unsigned char>(text[pos]) < 0x80; }
-
 // Where the walk may restart: a separate character or a space, followed by
 // an ASCII character (so no extender attaches to it) that is not a further
 // space, or by the end. Its segment then holds no letter and ends with it, and
@@ -61,6 +60,32 @@ bool is_restart(std::string_view text, const RoleTable& role, std::size_t pos, s
   if (pos + 1 == end) return true;
   const auto next = static_cast<unsigned char>(text[pos + 1]);
   return next < 0x80 && !(role[byte] == space && role[next] == space);
+}
+
+// The end of the run of word parts (letters, digits, connectors) that starts
+// at `pos`; `has_letter` is set when the run holds a letter. Eight bytes are
+// classified at a time and the run's end is read from the resulting bit mask:
+// a byte-by-byte loop mispredicts its exit at the end of nearly every word.
+std::size_t word_part_run_end(const RoleTable& role, std::string_view text, std::size_t pos, std::size_t end,
+                              bool& has_letter) {
+  for (; pos + 8 <= end; pos += 8) {
+    unsigned parts = 0;    // bit k: byte pos + k is a word part
+    unsigned letters = 0;  // bit k: byte pos + k is a letter
+    for (unsigned k = 0; k < 8; ++k) {
+      const std::uint8_t current = role[static_cast<unsigned char>(text[pos + k])];
+      parts |= static_cast<unsigned>((current & word_part) != 0) << k;
+      letters |= static_cast<unsigned>(current == letter) << k;
+    }
+    const int run = std::countr_one(parts);
+    has_letter |= (letters & ((1u << run) - 1)) != 0;
+    if (run < 8) return pos + static_cast<std::size_t>(run);
+  }
+  for (; pos < end; ++pos) {
+    const std::uint8_t current = role[static_cast<unsigned char>(text[pos])];
+    if (!(current & word_part)) break;
+    has_letter |= current == letter;
+  }
+  return pos;
 }
 
 // The one-pass route over an all-ASCII range.
@@ -74,23 +99,15 @@ void ascii_letter_segments(std::string_view text, std::size_t pos, std::size_t e
       continue;
     }
     const std::size_t start = pos;
-    std::uint8_t last = role_at(pos++);
-    bool has_letter = last == letter;
-    while (pos < end) {
-      const std::uint8_t current = role_at(pos);
-      if (current & word_part) {
-        last = current;
-        has_letter |= current == letter;
-        ++pos;
-        continue;
-      }
+    bool has_letter = false;
+    while (true) {
+      pos = word_part_run_end(role, text, pos, end, has_letter);
+      if (pos == end) break;
       // A mid-word mark joins only between two letters or two digits.
+      const std::uint8_t last = role_at(pos - 1);
       const std::uint8_t mid = last == letter ? between_letters : last == number ? between_numbers : 0;
-      if ((current & mid) && pos + 1 < end && role_at(pos + 1) == last) {
-        pos += 2;
-        continue;
-      }
-      break;
+      if (!(role_at(pos) & mid) || pos + 1 == end || role_at(pos + 1) != last) break;
+      pos += 2;
     }
     if (has_letter) out.push_back({start, pos});
   }
@@ -117,8 +134,7 @@ void letter_segments(std::string_view text, std::size_t start, std::size_t end, 
   const RoleTable& role = roles();
   std::size_t pos = start;
   while (pos < end) {
-    std::size_t non_ascii = pos;
-    while (non_ascii < end && is_ascii_byte(text, non_ascii)) ++non_ascii;
+    const std::size_t non_ascii = common::utf8::ascii_run_end(text, pos, end);
     if (non_ascii == end) {
       ascii_letter_segments(text, pos, end, out);
       return;

@@ -1,7 +1,10 @@
 #include "quillmark/core/text/sentence.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
+#include "common/unicode/byte_scan.hpp"
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "quillmark/core/text/tokenize.hpp"
@@ -52,15 +55,27 @@ class ParagraphText {
   }
 
   // The offset of the first terminator at or after `pos`, or the end. Every
-  // terminator starts with one of four bytes, so the rest are passed over.
+  // terminator starts with one of four bytes, so the rest are passed over,
+  // eight at a time where none of them is a full stop, ! or ? or not ASCII.
   std::size_t find_terminator(std::size_t pos) const {
     static constexpr std::array<bool, 256> may_start = [] {
       std::array<bool, 256> bytes{};
       bytes['.'] = bytes['!'] = bytes['?'] = bytes[0xE2] = true;  // U+2026 and U+203D start with 0xE2
       return bytes;
     }();
-    for (; pos < end_; ++pos)
-      if (may_start[static_cast<unsigned char>(text_[pos])] && is_terminator(at(pos).code_point)) return pos;
+    namespace scan = common::byte_scan;
+    while (pos < end_) {
+      if (pos + 8 <= end_) {
+        const std::uint64_t word = scan::load8(text_, pos);
+        if (!scan::holds_non_ascii(word) && !scan::holds(word, '.') && !scan::holds(word, '!') &&
+            !scan::holds(word, '?')) {
+          pos += 8;
+          continue;
+        }
+      }
+      for (const std::size_t stop = std::min(pos + 8, end_); pos < stop; ++pos)
+        if (may_start[static_cast<unsigned char>(text_[pos])] && is_terminator(at(pos).code_point)) return pos;
+    }
     return end_;
   }
 

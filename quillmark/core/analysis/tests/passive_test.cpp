@@ -49,6 +49,9 @@ TEST(PassiveIssues, TableOfCases) {
       {"It was written by", {{"was written by", 3, 17}}},
       {"The cake is being made.", {{"being made", 12, 22}}},
       {"It had been built and was found.", {{"been built", 7, 17}, {"was found", 22, 31}}},
+      // Every form of "be", and words that share a form's length and first or last byte.
+      {"I am loved, you are seen, to be told; as aimed, ix mixed, bee stung, bees used, wan tired.",
+       {{"am loved", 2, 10}, {"are seen", 16, 24}, {"be told", 29, 36}}},
   };
   for (const auto& c : cases) EXPECT_EQ(passives_of(c.text), c.expected) << c.text;
 }

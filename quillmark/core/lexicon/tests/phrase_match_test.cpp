@@ -75,6 +75,13 @@ TEST(MatchPhrases, RunsOverEveryParagraphInTextOrder) {
             (std::vector<Expected>{{"you know what", 0, 13}, {"you know", 15, 23}, {"you know", 32, 40}}));
 }
 
+TEST(MatchPhrases, OneWordAndLongerPhrasesInOneList) {
+  const PhraseList list = phrase_list_from_text("just\nin fact\nof course\nso\nso to speak\n");
+  EXPECT_EQ(matches_of(list, "Just in fact, of. Of course in time, so to speak; so."),
+            (std::vector<Expected>{{"just", 0, 4}, {"in fact", 5, 12}, {"of course", 18, 27}, {"so to speak", 37, 48},
+                                   {"so", 50, 52}}));
+}
+
 TEST(MatchPhrases, FirstWordsOfAnyLengthOrScript) {
   const std::string long_word(70, 'o');
   const std::string longer_word(80, 'o');

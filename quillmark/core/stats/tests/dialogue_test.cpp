@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <variant>
 
 #include "quillmark/core/parse/document.hpp"
@@ -33,6 +37,37 @@ TEST(DialogueRatio, SeveralSpansAreSearched) {
   Document document = document_of("one two three four five six", "plain");
   document.dialogue_spans = {{0, 3}, {8, 13}, {14, 18}, {23, 27}};
   EXPECT_EQ(dialogue_ratio(document).dialogue_words, 4u);  // one, three, four, six
+}
+
+TEST(DialogueRatio, AgreesWithASearchOfEverySpanOnTheCorpus) {
+  for (const char* folder : {"/corpus/novels", "/corpus/fountain"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(PROJECT_SOURCE_DIR) + folder)) {
+      std::ifstream file(entry.path(), std::ios::binary);
+      std::ostringstream text;
+      text << file.rdbuf();
+      for (const char* format : {"markdown", "fountain"}) {
+        const Document document = document_of(text.str(), format);
+        const auto& spans = document.dialogue_spans;
+        std::size_t inside = 0;
+        std::size_t tokens = 0;
+        for (const auto& paragraph : document.paragraphs) {
+          for (const auto& sentence : paragraph.sentences) {
+            for (const auto& token : sentence.tokens) {
+              ++tokens;
+              inside += std::any_of(std::lower_bound(spans.begin(), spans.end(), token.start,
+                                                     [](const auto& span, std::size_t at) { return span.end < at; }),
+                                    spans.end(), [&](const auto& span) {
+                                      return span.start <= token.start && token.end <= span.end;
+                                    }) ? 1 : 0;
+            }
+          }
+        }
+        const DialogueRatio ratio = dialogue_ratio(document);
+        EXPECT_EQ(ratio.dialogue_words, inside) << entry.path() << " " << format;
+        EXPECT_EQ(ratio.narration_words, tokens - inside) << entry.path() << " " << format;
+      }
+    }
+  }
 }
 
 TEST(DialogueRatio, NoWordsIsZero) {

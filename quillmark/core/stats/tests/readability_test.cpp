@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <variant>
 
 #include "quillmark/core/parse/document.hpp"
@@ -97,6 +100,32 @@ TEST(SectionReadability, OneRowPerRunOfParagraphs) {
   EXPECT_EQ(rows[2].title, "Two");  // an equal title is a separate row
   EXPECT_EQ(rows[2].scores.words, 1u);
   EXPECT_TRUE(section_readability(document_of("")).empty());
+}
+
+TEST(ReadabilityOverview, AgreesBitForBitWithTheWholeDocumentFigures) {
+  // The novels with their chapter lines made headings, so that each has many
+  // section runs.
+  std::vector<Document> documents;
+  documents.push_back(document_of(""));
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(PROJECT_SOURCE_DIR) + "/corpus/novels")) {
+    std::ifstream file(entry.path(), std::ios::binary);
+    std::ostringstream read;
+    read << file.rdbuf();
+    std::string text = read.str();
+    for (const std::string_view heading : {"\nCHAPTER", "\nChapter "}) {
+      for (std::size_t at = text.find(heading); at != std::string::npos; at = text.find(heading, at + 3))
+        text.insert(at + 1, "# ");
+    }
+    documents.push_back(document_of(std::move(text), "markdown"));
+  }
+  std::size_t runs = 0;
+  for (const Document& document : documents) {
+    const ReadabilityOverview overview = readability_overview(document);
+    EXPECT_EQ(overview.document, readability_scores(document));
+    EXPECT_EQ(overview.sections, section_readability(document));
+    runs += overview.sections.size();
+  }
+  EXPECT_GT(runs, 100u);
 }
 
 }  // namespace

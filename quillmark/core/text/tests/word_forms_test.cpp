@@ -30,6 +30,10 @@ TEST(SyllableCount, EstimatesFromVowelGroups) {
       {"jumped", 1},   {"wanted", 2},   {"yellow", 2},   {"rhythm", 1},    {"Every", 3},
       {"everyone", 3}, {"lion", 2},     {"LION", 2},     {"1984", 1},      {"\u00E9t\u00E9", 1},
       {"", 1},         {"beautiful", 3}, {"don't", 1},   {"crwth", 1},     {"added", 2},
+      // y opens no group as the first letter; a word past 48 bytes or with a
+      // non-ASCII letter takes the general route.
+      {"yearly", 2},   {"Yesterday", 3}, {"yyyy", 1},    {"xyz-abc", 2},   {"strengths", 1},
+      {"Pneumonoultramicroscopicsilicovolcanoconiosisisms", 18},          {"Caf\u00E9teria", 3},
   };
   for (const Case& c : cases) EXPECT_EQ(syllable_count(c.word), c.syllables) << c.word;
 }
