@@ -76,6 +76,20 @@ void set_property(napi_env env, napi_value object, std::string_view key, napi_va
   check(napi_set_property(env, object, make_string(env, key), value), "Failed to set property");
 }
 
+namespace {
+
+// Result properties behave like those of an object literal.
+constexpr auto plain_data_property =
+    static_cast<napi_property_attributes>(napi_writable | napi_enumerable | napi_configurable);
+
+napi_value object_with_properties(napi_env env, std::size_t count, const napi_property_descriptor* properties) {
+  napi_value object = make_object(env);
+  check(napi_define_properties(env, object, count, properties), "Failed to define properties");
+  return object;
+}
+
+}  // namespace
+
 napi_value make_object_with(napi_env env, std::span<const napi_value> names, std::span<const napi_value> values) {
   constexpr std::size_t most_inline = 16;
   std::array<napi_property_descriptor, most_inline> inline_properties;
@@ -88,25 +102,20 @@ napi_value make_object_with(napi_env env, std::span<const napi_value> names, std
   for (std::size_t index = 0; index < names.size(); ++index) {
     properties[index] = napi_property_descriptor{
         nullptr, names[index], nullptr, nullptr, nullptr, values[index],
-        static_cast<napi_property_attributes>(napi_writable | napi_enumerable | napi_configurable), nullptr};
+        plain_data_property, nullptr};
   }
-  napi_value object = make_object(env);
-  check(napi_define_properties(env, object, names.size(), properties), "Failed to define properties");
-  return object;
+  return object_with_properties(env, names.size(), properties);
 }
 
 ObjectBuilder& ObjectBuilder::add(const char* key, napi_value value) {
   properties_.push_back(napi_property_descriptor{
       key, nullptr, nullptr, nullptr, nullptr, value,
-      static_cast<napi_property_attributes>(napi_writable | napi_enumerable | napi_configurable), nullptr});
+      plain_data_property, nullptr});
   return *this;
 }
 
 napi_value ObjectBuilder::build() const {
-  napi_value object = make_object(env_);
-  check(napi_define_properties(env_, object, properties_.size(), properties_.data()),
-        "Failed to define properties");
-  return object;
+  return object_with_properties(env_, properties_.size(), properties_.data());
 }
 
 }  // namespace common::napi
