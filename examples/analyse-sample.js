@@ -53,5 +53,22 @@ function printStyleReport(text) {
   }
 }
 
+// Narrative analysis by family: one module of examples/plotglass/ a row, each
+// exporting print(plotglass, manuscript, chapters).
+const plotglassSections = [
+];
+
+// The manuscript's chapters, split at its "CHAPTER ..." heading lines.
+function splitChapters(text) {
+  const headings = [...text.matchAll(/^[ \t#]*chapter\b[^\n]*$/gim)];
+  if (headings.length === 0) return [{ heading: '(whole text)', text }];
+  return headings.map((match, index) => {
+    const end = index + 1 < headings.length ? headings[index + 1].index : text.length;
+    return { heading: match[0].replace(/^[\s#]+/, '').trim(), text: text.slice(match.index + match[0].length, end).trim() };
+  });
+}
+
 printSubstrateAnalysis(manuscript);
+const chapters = splitChapters(manuscript);
+for (const section of plotglassSections) section.print(plotglass, manuscript, chapters);
 printStyleReport(manuscript);

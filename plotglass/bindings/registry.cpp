@@ -4,10 +4,16 @@
 #include <array>
 
 #include "common/napi/module.hpp"
+#include "plotglass/bindings/continuity.hpp"
+#include "plotglass/bindings/craft.hpp"
+#include "plotglass/bindings/structure.hpp"
 #include "plotglass/bindings/substrate.hpp"
 
 namespace {
 
+namespace craft = plotglass::bindings::craft;
+namespace structure = plotglass::bindings::structure;
+namespace continuity = plotglass::bindings::continuity;
 namespace substrate = plotglass::bindings::substrate;
 
 constexpr auto registrations = std::to_array<common::napi::Registration>({

@@ -1,0 +1,59 @@
+'use strict';
+// Speed of libplotglass's analyses over whole novels, results converted to JS
+// included. Run by hand:
+//   node bench/plotglass.js [calls] [suite ...]
+// Each suite (a file of bench/plotglass/) lists its cases; every case runs over
+// the reference novel (Pride and Prejudice) and over all six corpus novels as
+// one manuscript, and prints milliseconds per call (median and fastest of
+// `calls`, after one warm-up call) and the cost per byte of the six novels
+// relative to the reference (1.0 is linear). Peak memory closes the report.
+const path = require('node:path');
+const novels = require('./plotglass/novels');
+
+const root = path.join(__dirname, '..');
+const plotglass = require(path.join(root, 'build', 'libplotglass.node'));
+
+// One row per family module; each exports { name, cases(plotglass, novel) },
+// where cases gives [{ label, run, sized }]: `run` is the timed call, and
+// `sized: false` marks an input of fixed size (not taken from the novel), timed
+// once only.
+const suites = [
+];
+
+const calls = Number(process.argv[2] || 10);
+const chosen = new Set(process.argv.slice(3));
+
+function timeCalls(run) {
+  run();
+  const times = [];
+  for (let call = 0; call < calls; ++call) {
+    const start = process.hrtime.bigint();
+    run();
+    times.push(Number(process.hrtime.bigint() - start) / 1e6);
+  }
+  times.sort((a, b) => a - b);
+  return { median: times[Math.floor(times.length / 2)], fastest: times[0] };
+}
+
+const reference = novels.reference();
+const all = novels.allNovels();
+console.log(`${reference.name}: ${reference.bytes} bytes, ${reference.chapters.length} chapters; `
+  + `${all.name}: ${all.bytes} bytes, ${all.chapters.length} chapters; ${calls} calls each`);
+console.log('case                                          median ms  fastest ms  six novels ms  per byte vs reference');
+for (const suite of suites) {
+  if (chosen.size && !chosen.has(suite.name)) continue;
+  const referenceCases = suite.cases(plotglass, reference);
+  const allCases = suite.cases(plotglass, all);
+  referenceCases.forEach(({ label, run, sized = true }, index) => {
+    const one = timeCalls(run);
+    let sixColumns = '';
+    if (sized) {
+      const six = timeCalls(allCases[index].run);
+      const perByte = (six.median / all.bytes) / (one.median / reference.bytes);
+      sixColumns = ` ${six.median.toFixed(2).padStart(14)} ${perByte.toFixed(2).padStart(22)}`;
+    }
+    console.log(`${`${suite.name}: ${label}`.padEnd(45)} ${one.median.toFixed(2).padStart(9)} `
+      + `${one.fastest.toFixed(2).padStart(11)}${sixColumns}`);
+  });
+}
+console.log(`peak memory (maxRSS): ${(process.resourceUsage().maxRSS / 1024).toFixed(1)} MiB`);

@@ -1,0 +1,5 @@
+#include "plotglass/bindings/continuity.hpp"
+
+namespace plotglass::bindings::continuity {
+
+}  // namespace plotglass::bindings::continuity

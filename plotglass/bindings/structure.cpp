@@ -1,0 +1,5 @@
+#include "plotglass/bindings/structure.hpp"
+
+namespace plotglass::bindings::structure {
+
+}  // namespace plotglass::bindings::structure

@@ -1,0 +1,13 @@
+#pragma once
+// The whitespace word count the tension and opening analyses share.
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+namespace plotglass::craft::syntax_tension {
+
+// For each slice, in order, the number of its words separated by runs of
+// White_Space (leading and trailing White_Space makes no empty word).
+std::vector<std::size_t> whitespace_word_counts(const std::vector<std::string_view>& slices);
+
+}  // namespace plotglass::craft::syntax_tension
