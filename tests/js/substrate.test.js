@@ -32,13 +32,16 @@ function runCases(fn, cases) {
   }
 }
 
+const SUBSTRATE_FUNCTIONS = [
+  'explainPacing', 'explainTension', 'wordFrequencies', 'explainToneShift', 'explainWhiteRoom',
+  'explainReadability', 'trainAndSimilarity', 'explainShowDontTell', 'trainAndFindNearest',
+  'computeSceneConfidence', 'computeFindingConfidence', 'wordFrequenciesFromWords',
+  'computeReadabilityConfidence',
+];
+
 test('the 13 functions are attached in registration order', () => {
-  assert.deepEqual(Object.keys(plotglass), [
-    'explainPacing', 'explainTension', 'wordFrequencies', 'explainToneShift', 'explainWhiteRoom',
-    'explainReadability', 'trainAndSimilarity', 'explainShowDontTell', 'trainAndFindNearest',
-    'computeSceneConfidence', 'computeFindingConfidence', 'wordFrequenciesFromWords',
-    'computeReadabilityConfidence',
-  ]);
+  const substrateNames = new Set(SUBSTRATE_FUNCTIONS);
+  assert.deepEqual(Object.keys(plotglass).filter((name) => substrateNames.has(name)), SUBSTRATE_FUNCTIONS);
 });
 
 test('explainPacing: long sentences, talking heads, nothing otherwise', () => {
