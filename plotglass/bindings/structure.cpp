@@ -46,9 +46,12 @@ void to_json(bindings::Json& json, const GenreProfile& profile) {
 }
 
 void to_json(bindings::Json& json, const GenreFinding& finding) {
-  json = bindings::Json{{"metric", finding.metric},           {"value", finding.value},
-                        {"expectedMin", finding.expected_min}, {"expectedMax", finding.expected_max},
-                        {"severity", finding.severity},       {"message", finding.message}};
+  json = bindings::Json{{"metric", finding.metric},
+                        {"value", finding.value},
+                        {"expectedMin", finding.expected_min},
+                        {"expectedMax", finding.expected_max},
+                        {"severity", finding.severity},
+                        {"message", finding.message}};
 }
 
 }  // namespace plotglass::structure::genre
@@ -103,9 +106,9 @@ void to_json(bindings::Json& json, const BeatMatch& beat) {
 }
 
 void to_json(bindings::Json& json, const StructureReport& report) {
-  json = bindings::Json{{"template", report.template_name},          {"healthPct", report.health_pct},
-                        {"matchedBeats", report.matched_beats},       {"missingBeats", report.missing_beats},
-                        {"beatDetails", report.beat_details},         {"suggestedTemplate", report.suggested_template}};
+  json = bindings::Json{{"template", report.template_name},     {"healthPct", report.health_pct},
+                        {"matchedBeats", report.matched_beats}, {"missingBeats", report.missing_beats},
+                        {"beatDetails", report.beat_details},   {"suggestedTemplate", report.suggested_template}};
 }
 
 }  // namespace plotglass::structure::structure
@@ -225,8 +228,8 @@ napi_value evaluate_against_genre(napi_env env, napi_callback_info info) {
     const std::uint32_t tonal_shifts = read_u32(env, args[5]);
     const std::uint32_t word_count = read_u32(env, args[6]);
     // The label is judged only once every argument has been read.
-    return json_result(env, genre::evaluate_against_genre(known_genre(label), tonal_shifts, word_count, fkgl,
-                                                          velocity, dialogue_ratio, tension_variance));
+    return json_result(env, genre::evaluate_against_genre(known_genre(label), tonal_shifts, word_count, fkgl, velocity,
+                                                          dialogue_ratio, tension_variance));
   });
 }
 

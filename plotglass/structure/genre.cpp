@@ -203,7 +203,8 @@ std::optional<Genre> genre_from_label(std::string_view label) {
   return std::nullopt;
 }
 
-std::uint32_t count_theme_matches(const std::vector<std::string>& themes, const std::vector<std::string_view>& keywords) {
+std::uint32_t count_theme_matches(const std::vector<std::string>& themes,
+                                  const std::vector<std::string_view>& keywords) {
   const craft::lexicon::WordMatcher matcher{std::span<const std::string_view>(keywords)};
   return static_cast<std::uint32_t>(
       std::ranges::count_if(themes, [&](const std::string& theme) { return matcher.is_prefix_match(theme); }));
@@ -248,8 +249,7 @@ Genre detect_genre(const std::vector<std::string>& themes, const std::vector<dou
       {Genre::Mystery, 2.5 * hits("mystery") + bonus(d > 0.3, 1.5) + bonus(s > 0.2 && s < 0.5, 1)},
       {Genre::Fantasy, 2 * hits("fantasy") + bonus(s > 0.3, 1.5) + bonus(g >= 7, 1)},
       {Genre::SciFi, 2.5 * hits("science_fiction") + bonus(g >= 8, 1)},
-      {Genre::YoungAdult,
-       2 * hits("young_adult") + bonus(g < 8, 2) + bonus(d > 0.35, 1.5) + bonus(s < 0.35, 1)},
+      {Genre::YoungAdult, 2 * hits("young_adult") + bonus(g < 8, 2) + bonus(d > 0.35, 1.5) + bonus(s < 0.35, 1)},
       {Genre::ChildrensBook, bonus(g < 5, 4) + bonus(d > 0.4, 2) + bonus(s < 0.15, 2)},
       {Genre::Literary, bonus(g >= 10, 3) + bonus(s < 0.25, 2) + bonus(d < 0.35, 1.5)},
       {Genre::HistoricalFiction, bonus(g >= 8, 1.5) + bonus(s > 0.2 && s < 0.45, 1)},

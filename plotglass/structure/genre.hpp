@@ -74,7 +74,8 @@ std::optional<Genre> genre_from_label(std::string_view label);
 
 // How many themes hold a keyword at a word start (as a word prefix, ASCII case
 // ignored); each theme counts once.
-std::uint32_t count_theme_matches(const std::vector<std::string>& themes, const std::vector<std::string_view>& keywords);
+std::uint32_t count_theme_matches(const std::vector<std::string>& themes,
+                                  const std::vector<std::string_view>& keywords);
 
 // The heuristic guess from the themes, the per-scene tension curve, the share
 // of dialogue (0 to 1) and the Flesch-Kincaid grade level.

@@ -35,7 +35,8 @@ struct Convention {
 const std::vector<Convention>& conventions() {
   static const std::vector<Convention> list = [] {
     std::vector<Convention> out;
-    for (const auto& row : table_rows::rows(embedded::genre_convention_list(), 3)) out.push_back({row[0], row[1], row[2]});
+    for (const auto& row : table_rows::rows(embedded::genre_convention_list(), 3))
+      out.push_back({row[0], row[1], row[2]});
     return out;
   }();
   return list;
@@ -145,8 +146,8 @@ GenreComplianceResult check_genre_compliance(std::string_view label, bool happy_
                                              bool ticking_clock, bool protagonist_survives, bool character_growth,
                                              bool worldbuilding, std::uint32_t word_count, double score,
                                              std::string_view tension_shape) {
-  const Observations observations{happy_ending,  solution_revealed, ticking_clock, protagonist_survives,
-                                  character_growth, worldbuilding,  word_count,    score,
+  const Observations observations{happy_ending,     solution_revealed, ticking_clock, protagonist_survives,
+                                  character_growth, worldbuilding,     word_count,    score,
                                   tension_shape};
   const std::string lowered = common::unicode::to_lower(label);
   const Selection selection = select_checklist(lowered);
@@ -162,9 +163,8 @@ GenreComplianceResult check_genre_compliance(std::string_view label, bool happy_
     if (status == Status::Met) result.strengths.push_back("Present: " + name);
     result.conventions.push_back({std::move(name), std::string(convention.description), status, std::move(evidence)});
   }
-  result.present_count = static_cast<std::uint32_t>(std::ranges::count_if(result.conventions, [](const auto& c) {
-    return c.status == Status::Met || c.status == Status::Subverted;
-  }));
+  result.present_count = static_cast<std::uint32_t>(std::ranges::count_if(
+      result.conventions, [](const auto& c) { return c.status == Status::Met || c.status == Status::Subverted; }));
   result.absent_count = static_cast<std::uint32_t>(
       std::ranges::count_if(result.conventions, [](const auto& c) { return c.status == Status::NotMet; }));
   result.secondary_genres = secondary_genres(lowered, observations);

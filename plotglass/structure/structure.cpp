@@ -61,8 +61,8 @@ std::vector<std::string> lowered_words(std::string_view name) {
 }
 
 bool label_matches(std::string_view lowered_label, const std::vector<std::string>& beat_words) {
-  return std::ranges::any_of(beat_words,
-                             [&](const std::string& word) { return lowered_label.find(word) != std::string_view::npos; });
+  return std::ranges::any_of(
+      beat_words, [&](const std::string& word) { return lowered_label.find(word) != std::string_view::npos; });
 }
 
 // Health of the beatless free form, 0 to 1: does the curve peak after its
@@ -156,7 +156,8 @@ TemplateScore score_template(const StructureTemplate& structure, const std::vect
   return score;
 }
 
-std::variant<StructureReport, error::Error> validate_structure(std::string_view name, const std::vector<double>& tension,
+std::variant<StructureReport, error::Error> validate_structure(std::string_view name,
+                                                               const std::vector<double>& tension,
                                                                const std::vector<std::string>& labels) {
   const std::vector<StructureTemplate>& templates = builtin_templates();
   const StructureTemplate* structure = find_template(templates, name);

@@ -63,7 +63,8 @@ std::variant<StructureTemplate, error::Error> get_structure_template(std::string
 TemplateScore score_template(const StructureTemplate& structure, const std::vector<double>& tension,
                              const std::vector<std::string>& labels);
 
-std::variant<StructureReport, error::Error> validate_structure(std::string_view name, const std::vector<double>& tension,
+std::variant<StructureReport, error::Error> validate_structure(std::string_view name,
+                                                               const std::vector<double>& tension,
                                                                const std::vector<std::string>& labels);
 
 // The name of the template with the highest health; the earlier template wins

@@ -1,10 +1,10 @@
+#include "plotglass/structure/genre_compliance.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <vector>
-
-#include "plotglass/structure/genre_compliance.hpp"
 
 namespace {
 
@@ -43,8 +43,8 @@ Strings names(const GenreComplianceResult& result) {
 }
 
 TEST(GenreCompliance, TheLabelSelectsTheChecklist) {
-  const Strings thriller = {"Ticking Clock",       "High Stakes",        "Protagonist in Danger",   "Fast Pacing",
-                            "Plot Twists",         "Antagonist Presence", "Climactic Confrontation", "Protagonist Survives"};
+  const Strings thriller = {"Ticking Clock", "High Stakes",         "Protagonist in Danger",   "Fast Pacing",
+                            "Plot Twists",   "Antagonist Presence", "Climactic Confrontation", "Protagonist Survives"};
   EXPECT_EQ(names(check("THRILLER", {})), thriller);
   EXPECT_EQ(check("THRILLER", {}).genre, "THRILLER");
   const Strings literary = {"Prose Quality",         "Character Interiority", "Thematic Depth", "Ambiguity Tolerance",
@@ -102,9 +102,9 @@ TEST(GenreCompliance, SpecialRulesReadTheirObservations) {
 
 TEST(GenreCompliance, YoungAdultFastPacingBoundaries) {
   const std::vector<std::tuple<std::uint32_t, std::string, ConventionStatus>> cases = {
-      {89999, "rising", ConventionStatus::Met},         {90000, "rising", ConventionStatus::PartiallyMet},
-      {89999, "flat", ConventionStatus::PartiallyMet},  {99999, "chaotic", ConventionStatus::PartiallyMet},
-      {100000, "rising", ConventionStatus::NotMet},     {100000, "flat", ConventionStatus::NotMet}};
+      {89999, "rising", ConventionStatus::Met},        {90000, "rising", ConventionStatus::PartiallyMet},
+      {89999, "flat", ConventionStatus::PartiallyMet}, {99999, "chaotic", ConventionStatus::PartiallyMet},
+      {100000, "rising", ConventionStatus::NotMet},    {100000, "flat", ConventionStatus::NotMet}};
   for (const auto& [words, shape, status] : cases)
     EXPECT_EQ(status_of(check("young adult", {.word_count = words, .shape = shape}), "Fast Pacing"), status)
         << words << " " << shape;

@@ -1,3 +1,5 @@
+#include "plotglass/structure/genre.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -5,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "plotglass/structure/genre.hpp"
 #include "plotglass/structure/sentence_embedding.hpp"
 
 namespace {
@@ -68,8 +69,9 @@ TEST(DetectGenre, ScoresBracketsAndBreaksTiesTowardsTheLaterCandidate) {
   for (const Case& c : cases) {
     EXPECT_EQ(detect_genre(c.themes, c.tension, c.dialogue_ratio, c.fkgl), c.expected)
         << genre_name(c.expected) << " d=" << c.dialogue_ratio << " g=" << c.fkgl;
-    EXPECT_EQ(detect_genre_smart("A dark and stormy murder, with a kiss.", c.themes, c.tension, c.dialogue_ratio, c.fkgl),
-              c.expected);
+    EXPECT_EQ(
+        detect_genre_smart("A dark and stormy murder, with a kiss.", c.themes, c.tension, c.dialogue_ratio, c.fkgl),
+        c.expected);
   }
   EXPECT_EQ(detect_genre_sbert("thriller with high stakes"), std::nullopt);
 }
@@ -171,8 +173,7 @@ TEST(EvaluateAgainstGenre, TonalShiftsAgainstTheTolerance) {
   const std::vector<std::pair<std::uint32_t, std::optional<std::string>>> cases = {
       {1, std::nullopt}, {2, "warning"}, {3, "concern"}, {4294967295u, "concern"}};
   for (const auto& [shifts, severity] : cases) {
-    const auto findings =
-        evaluate_against_genre(Genre::ChildrensBook, shifts, 30000, 3, 10, 0.5, 0.5);
+    const auto findings = evaluate_against_genre(Genre::ChildrensBook, shifts, 30000, 3, 10, 0.5, 0.5);
     if (!severity) {
       EXPECT_TRUE(findings.empty()) << shifts;
       continue;

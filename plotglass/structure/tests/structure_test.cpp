@@ -1,11 +1,11 @@
+#include "plotglass/structure/structure.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 #include <variant>
 #include <vector>
-
-#include "plotglass/structure/structure.hpp"
 
 namespace {
 
@@ -44,8 +44,9 @@ TEST(StructureTemplates, NamesAreExactAndCaseSensitive) {
   for (const char* name : {"Three_Act", "three_act ", ""}) {
     const auto found = get_structure_template(name);
     ASSERT_TRUE(std::holds_alternative<plotglass::error::Error>(found)) << name;
-    EXPECT_EQ(plotglass::error::to_string(std::get<plotglass::error::Error>(found)),
-              "invalid input: Unknown template: '" + std::string(name) + "'. Use list_templates() for available names.");
+    EXPECT_EQ(
+        plotglass::error::to_string(std::get<plotglass::error::Error>(found)),
+        "invalid input: Unknown template: '" + std::string(name) + "'. Use list_templates() for available names.");
   }
   EXPECT_TRUE(std::holds_alternative<plotglass::error::Error>(validate_structure("Nonlinear", {0.5}, {})));
 }
