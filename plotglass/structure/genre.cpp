@@ -6,6 +6,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <type_traits>
 
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/white_space.hpp"
@@ -42,25 +43,21 @@ struct GenreText {
   Genre genre;
 };
 
-// (label, genre) for genre_from_label; (description, genre) for the embedding path.
-std::vector<GenreText> genre_texts(std::string_view blob) {
+// Rows pairing a text with a genre name: (label, genre) for genre_from_label,
+// (genre, description) for the embedding path.
+std::vector<GenreText> genre_texts(std::string_view blob, std::size_t text_column, std::size_t genre_column) {
   std::vector<GenreText> texts;
-  for (const auto& row : table_rows::rows(blob, 2)) texts.push_back({row[0], genre_named(row[1])});
+  for (const auto& row : table_rows::rows(blob, 2)) texts.push_back({row[text_column], genre_named(row[genre_column])});
   return texts;
 }
 
 const std::vector<GenreText>& genre_labels() {
-  static const std::vector<GenreText> labels = genre_texts(embedded::genre_label_list());
+  static const std::vector<GenreText> labels = genre_texts(embedded::genre_label_list(), 0, 1);
   return labels;
 }
 
 const std::vector<GenreText>& genre_descriptions() {
-  static const std::vector<GenreText> descriptions = [] {
-    std::vector<GenreText> list;
-    for (const auto& row : table_rows::rows(embedded::genre_description_list(), 2))
-      list.push_back({row[1], genre_named(row[0])});
-    return list;
-  }();
+  static const std::vector<GenreText> descriptions = genre_texts(embedded::genre_description_list(), 1, 0);
   return descriptions;
 }
 
