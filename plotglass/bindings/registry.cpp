@@ -19,6 +19,7 @@ namespace substrate = plotglass::bindings::substrate;
 constexpr auto registrations = std::to_array<common::napi::Registration>({
     {"listStructureTemplates", "list_structure_templates", structure::list_structure_templates},
     {"detectGenre", "detect_genre", structure::detect_genre},
+    {"analyzeOpening", "analyze_opening", structure::analyze_opening},
     {"genreFromLabel", "genre_from_label", structure::genre_from_label},
     {"getGenreProfile", "get_genre_profile", structure::get_genre_profile},
     {"detectGenreSmart", "detect_genre_smart", structure::detect_genre_smart},
@@ -27,6 +28,8 @@ constexpr auto registrations = std::to_array<common::napi::Registration>({
     {"checkGenreCompliance", "check_genre_compliance", structure::check_genre_compliance},
     {"evaluateAgainstGenre", "evaluate_against_genre", structure::evaluate_against_genre},
     {"getStructureTemplate", "get_structure_template", structure::get_structure_template},
+    {"trackThematicArgument", "track_thematic_argument", structure::track_thematic_argument},
+    {"computeNarrativeEntropy", "compute_narrative_entropy", structure::compute_narrative_entropy},
     {"explainPacing", "explain_pacing", substrate::explain_pacing},
     {"explainTension", "explain_tension", substrate::explain_tension},
     {"wordFrequencies", "word_frequencies", substrate::word_frequencies},

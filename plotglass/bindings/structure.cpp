@@ -1,6 +1,9 @@
 #include "plotglass/bindings/structure.hpp"
 
 #include <cstdint>
+#include <optional>
+#include <tuple>
+#include <utility>
 #include <string>
 #include <variant>
 #include <vector>
@@ -10,7 +13,10 @@
 #include "plotglass/bindings/json_value.hpp"
 #include "plotglass/structure/genre.hpp"
 #include "plotglass/structure/genre_compliance.hpp"
+#include "plotglass/structure/narrative_entropy.hpp"
+#include "plotglass/structure/opening_analysis.hpp"
 #include "plotglass/structure/structure.hpp"
+#include "plotglass/structure/thematic_argument.hpp"
 
 // The records' JSON-like forms, found by argument-dependent lookup.
 namespace plotglass::structure::genre {
@@ -112,6 +118,225 @@ void to_json(bindings::Json& json, const StructureReport& report) {
 }
 
 }  // namespace plotglass::structure::structure
+
+// Openings, narrative entropy and thematic argument: the records' JSON-like forms.
+
+namespace plotglass::bindings {
+namespace {
+
+// An absent value is null.
+template <typename Value>
+Json value_or_null(const std::optional<Value>& value) {
+  return value ? Json(*value) : Json();
+}
+
+// An enumeration value with data: an object whose one key is the value's name.
+Json tagged(const char* name, Json data) { return Json{{name, std::move(data)}}; }
+
+}  // namespace
+}  // namespace plotglass::bindings
+
+namespace plotglass::structure::opening_analysis {
+
+void to_json(bindings::Json& json, const OpeningAnalysisResult& result) {
+  const auto hook_type = result.hook_type ? bindings::Json(std::string(hook_type_name(*result.hook_type)))
+                                          : bindings::Json();
+  json = bindings::Json{{"hookType", hook_type},
+                        {"hookScore", result.hook_score},
+                        {"firstLineQuality", result.first_line_quality},
+                        {"firstParagraphQuality", result.first_paragraph_quality},
+                        {"backstoryRatio", result.backstory_ratio},
+                        {"voiceEstablishment", result.voice_establishment},
+                        {"engagementTrajectory", result.engagement_trajectory},
+                        {"promisesMade", result.promises_made},
+                        {"charactersIntroduced", result.characters_introduced},
+                        {"worldEstablished", result.world_established},
+                        {"genreAlignment", result.genre_alignment},
+                        {"readOnPrediction", result.read_on_prediction},
+                        {"firstLineWordCount", result.first_line_word_count},
+                        {"paragraphWordCounts", result.paragraph_word_counts},
+                        {"dialogueOnsetParagraph", bindings::value_or_null(result.dialogue_onset_paragraph)},
+                        {"issues", result.issues},
+                        {"strengths", result.strengths},
+                        {"agentPerspective", result.agent_perspective},
+                        {"firstLineFeedback", result.first_line_feedback},
+                        {"revisionSuggestion", result.revision_suggestion}};
+}
+
+}  // namespace plotglass::structure::opening_analysis
+
+namespace plotglass::structure::narrative_entropy {
+
+void to_json(bindings::Json& json, const PossibleOutcome& outcome) {
+  json = bindings::Json{
+      {"description", outcome.description}, {"probability", outcome.probability}, {"realized", outcome.realized}};
+}
+
+void to_json(bindings::Json& json, const NarrativeThread& thread) {
+  json = std::visit(
+      [](const auto& value) -> bindings::Json {
+        using Value = std::decay_t<decltype(value)>;
+        if constexpr (std::is_same_v<Value, MainPlot>) return "MainPlot";
+        if constexpr (std::is_same_v<Value, Subplot>) return bindings::tagged("Subplot", value.name);
+        if constexpr (std::is_same_v<Value, CharacterArc>) return bindings::tagged("CharacterArc", value.character);
+        if constexpr (std::is_same_v<Value, Relationship>)
+          return bindings::tagged("Relationship", bindings::Json::array({value.first, value.second}));
+        if constexpr (std::is_same_v<Value, Mystery>) return bindings::tagged("Mystery", value.name);
+      },
+      thread);
+}
+
+void to_json(bindings::Json& json, const NarrativeQuestion& question) {
+  json = bindings::Json{{"id", question.id},
+                        {"question", question.question},
+                        {"isCdq", question.is_cdq},
+                        {"thread", question.thread},
+                        {"introducedAt", question.introduced_at},
+                        {"resolvedAt", bindings::value_or_null(question.resolved_at)},
+                        {"outcomes", question.outcomes}};
+}
+
+void to_json(bindings::Json& json, const EntropyPoint& point) {
+  json = bindings::Json{{"scene", point.scene},
+                        {"perQuestionEntropy", point.per_question_entropy},
+                        {"compositeEntropy", point.composite_entropy},
+                        {"entropyRate", point.entropy_rate},
+                        {"entropyAcceleration", point.entropy_acceleration},
+                        {"informationGain", point.information_gain},
+                        {"conditionalEntropies", point.conditional_entropies}};
+}
+
+void to_json(bindings::Json& json, EntropyDiagnosis diagnosis) {
+  switch (diagnosis) {
+    case EntropyDiagnosis::WellPaced: json = "wellPaced"; break;
+  }
+}
+
+void to_json(bindings::Json& json, const PacingNote& note) {
+  json = bindings::Json{{"sceneRange", note.scene_range},
+                        {"issue", note.issue},
+                        {"readerExperience", note.reader_experience},
+                        {"fix", note.fix}};
+}
+
+void to_json(bindings::Json& json, const NarrativeEntropyResult& result) {
+  json = bindings::Json{{"questions", result.questions},
+                        {"entropyCurve", result.entropy_curve},
+                        {"cdqEntropyCurve", result.cdq_entropy_curve},
+                        {"entropyRateCurve", result.entropy_rate_curve},
+                        {"redundantScenes", result.redundant_scenes},
+                        {"subplotIntegration", result.subplot_integration},
+                        {"pacingScore", result.pacing_score},
+                        {"pacingDiagnosis", result.pacing_diagnosis},
+                        {"complexityCurve", result.complexity_curve},
+                        {"pacingFeedback", result.pacing_feedback},
+                        {"overallPacingAssessment", result.overall_pacing_assessment}};
+}
+
+}  // namespace plotglass::structure::narrative_entropy
+
+namespace plotglass::structure::thematic_argument {
+
+void to_json(bindings::Json& json, EvidenceValence valence) {
+  switch (valence) {
+    case EvidenceValence::Supporting: json = "Supporting"; break;
+    case EvidenceValence::Contradicting: json = "Contradicting"; break;
+    case EvidenceValence::Complicating: json = "Complicating"; break;
+    case EvidenceValence::Transcending: json = "Transcending"; break;
+  }
+}
+
+void to_json(bindings::Json& json, ThemeInteractionType type) {
+  switch (type) {
+    case ThemeInteractionType::Reinforcing: json = "Reinforcing"; break;
+    case ThemeInteractionType::Tensioning: json = "Tensioning"; break;
+    case ThemeInteractionType::Independent: json = "Independent"; break;
+    case ThemeInteractionType::Subsumes: json = "Subsumes"; break;
+  }
+}
+
+// Found through the alternatives' namespace.
+namespace delivery {
+
+void to_json(bindings::Json& json, const EvidenceDelivery& value) {
+  using bindings::Json;
+  using bindings::tagged;
+  json = std::visit(
+      [](const auto& way) -> Json {
+        using Way = std::decay_t<decltype(way)>;
+        if constexpr (std::is_same_v<Way, CharacterAction>)
+          return tagged("CharacterAction", Json{{"character", way.character}, {"decision", way.decision}});
+        if constexpr (std::is_same_v<Way, PlotConsequence>)
+          return tagged("PlotConsequence", Json{{"cause", way.cause}});
+        if constexpr (std::is_same_v<Way, Dialogue>) return tagged("Dialogue", Json{{"speaker", way.speaker}});
+        if constexpr (std::is_same_v<Way, Narration>) return "Narration";
+        if constexpr (std::is_same_v<Way, Symbolism>) return tagged("Symbolism", Json{{"symbol", way.symbol}});
+        if constexpr (std::is_same_v<Way, StructuralParallel>)
+          return tagged("StructuralParallel", Json{{"parallel_scene", way.parallel_scene}});
+      },
+      value);
+}
+
+}  // namespace delivery
+
+void to_json(bindings::Json& json, const ThematicThesis& thesis) {
+  json = bindings::Json{{"id", thesis.id},
+                        {"statement", thesis.statement},
+                        {"confidence", thesis.confidence},
+                        {"isPrimary", thesis.is_primary},
+                        {"antithesis", bindings::value_or_null(thesis.antithesis)},
+                        {"synthesis", bindings::value_or_null(thesis.synthesis)}};
+}
+
+void to_json(bindings::Json& json, const ThematicEvidence& evidence) {
+  json = bindings::Json{{"scene", evidence.scene},
+                        {"thesisId", evidence.thesis_id},
+                        {"valence", evidence.valence},
+                        {"delivery", evidence.delivery},
+                        {"content", evidence.content},
+                        {"weight", evidence.weight},
+                        {"character", bindings::value_or_null(evidence.character)}};
+}
+
+void to_json(bindings::Json& json, const CharacterThematicRole& role) {
+  json = bindings::Json{{"character", role.character},
+                        {"thesisId", role.thesis_id},
+                        {"position", role.position},
+                        {"articulacy", role.articulacy},
+                        {"fairHearing", role.fair_hearing},
+                        {"thematicArc", bindings::value_or_null(role.thematic_arc)}};
+}
+
+void to_json(bindings::Json& json, const ThemeInteraction& interaction) {
+  json = bindings::Json{{"themeA", interaction.theme_a},
+                        {"themeB", interaction.theme_b},
+                        {"interactionType", interaction.interaction_type},
+                        {"keyScenes", interaction.key_scenes}};
+}
+
+void to_json(bindings::Json& json, const ThematicNote& note) {
+  json = bindings::Json{{"noteType", note.note_type},
+                        {"description", note.description},
+                        {"suggestion", bindings::value_or_null(note.suggestion)}};
+}
+
+void to_json(bindings::Json& json, const ThematicArgumentResult& result) {
+  json = bindings::Json{{"theses", result.theses},
+                        {"evidence", result.evidence},
+                        {"characterRoles", result.character_roles},
+                        {"themeInteractions", result.theme_interactions},
+                        {"dialecticalScore", result.dialectical_score},
+                        {"deliveryDistribution", bindings::Json(result.delivery_distribution)},
+                        {"embodiedRatio", result.embodied_ratio},
+                        {"conclusionEarned", result.conclusion_earned},
+                        {"evidenceBalance", result.evidence_balance},
+                        {"argumentStrength", result.argument_strength},
+                        {"actEvolution", result.act_evolution},
+                        {"propagandaRisk", result.propaganda_risk},
+                        {"thematicNotes", result.thematic_notes}};
+}
+
+}  // namespace plotglass::structure::thematic_argument
 
 namespace plotglass::bindings::structure {
 
@@ -237,6 +462,49 @@ napi_value get_structure_template(napi_env env, napi_callback_info info) {
   return call_frame<1>(env, info, [](napi_env env, auto args) {
     const std::string name = read_string(env, args[0]);
     return json_result(env, value_or_throw(templates::get_structure_template(name)));
+  });
+}
+
+// Openings, narrative entropy and thematic argument.
+
+napi_value analyze_opening(napi_env env, napi_callback_info info) {
+  return call_frame<3>(env, info, [](napi_env env, auto args) {
+    const std::string text = read_string(env, args[0]);
+    const std::string genre_label = read_string(env, args[1]);
+    const std::optional<std::vector<double>> tension = optional_of(array_of(read_f64))(env, args[2]);
+    return json_result(env, plotglass::structure::opening_analysis::analyze_opening(text, genre_label, tension));
+  });
+}
+
+napi_value track_thematic_argument(napi_env env, napi_callback_info info) {
+  return call_frame<5>(env, info, [](napi_env env, auto args) {
+    const std::vector<std::string> texts = array_of(read_string)(env, args[0]);
+    std::vector<std::pair<std::string, double>> weighted_names;
+    for (auto& [name, weight] : array_of(tuple_of(read_string, read_f64))(env, args[1]))
+      weighted_names.emplace_back(std::move(name), weight);
+    const std::vector<std::string> names = array_of(read_string)(env, args[2]);
+    std::vector<std::tuple<std::string, std::size_t, std::string>> triples;
+    for (auto& [first, number, last] : array_of(tuple_of(read_string, read_u32, read_string))(env, args[3]))
+      triples.emplace_back(std::move(first), number, std::move(last));
+    const std::string label = read_string(env, args[4]);
+    return json_result(env, plotglass::structure::thematic_argument::track_thematic_argument(
+                                texts, weighted_names, names, triples, label));
+  });
+}
+
+napi_value compute_narrative_entropy(napi_env env, napi_callback_info info) {
+  namespace entropy = plotglass::structure::narrative_entropy;
+  return call_frame<5>(env, info, [](napi_env env, auto args) {
+    const std::vector<std::string> scene_texts = array_of(read_string)(env, args[0]);
+    std::vector<entropy::Theme> themes;
+    for (auto& [name, weight] : array_of(tuple_of(read_string, read_f64))(env, args[1]))
+      themes.push_back({std::move(name), weight});
+    const std::string unused = read_string(env, args[2]);
+    const std::string genre_label = read_string(env, args[3]);
+    std::vector<entropy::Arc> arcs;
+    for (auto& [character, arc] : array_of(tuple_of(read_string, read_string))(env, args[4]))
+      arcs.push_back({std::move(character), std::move(arc)});
+    return json_result(env, entropy::compute_narrative_entropy(scene_texts, themes, unused, genre_label, arcs));
   });
 }
 

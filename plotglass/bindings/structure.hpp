@@ -16,4 +16,9 @@ napi_value check_genre_compliance(napi_env env, napi_callback_info info);
 napi_value evaluate_against_genre(napi_env env, napi_callback_info info);
 napi_value get_structure_template(napi_env env, napi_callback_info info);
 
+// Openings, narrative entropy and thematic argument.
+napi_value analyze_opening(napi_env env, napi_callback_info info);
+napi_value track_thematic_argument(napi_env env, napi_callback_info info);
+napi_value compute_narrative_entropy(napi_env env, napi_callback_info info);
+
 }  // namespace plotglass::bindings::structure
