@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <span>
 #include <unordered_set>
 #include <utility>
 
@@ -18,6 +19,7 @@
 #include "embedded/opening_question_words.hpp"
 #include "embedded/opening_situation_phrases.hpp"
 #include "embedded/opening_voice_words.hpp"
+#include "plotglass/craft/lexicon.hpp"
 #include "plotglass/craft/paragraphs.hpp"
 #include "plotglass/craft/word_counts.hpp"
 #include "plotglass/structure/table_rows.hpp"
@@ -32,25 +34,67 @@ namespace {
 using WordList = std::vector<std::string_view>;
 using substrate::advice_text::fill;
 
+bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+// A fixed list whose entries are looked for as plain substrings, all of them
+// in one pass over the text. Only lower-case entries are listed and only
+// lower-cased texts are searched, so the matcher's ASCII case folding changes
+// nothing.
+class PhraseList {
+ public:
+  template <typename Entries>
+  explicit PhraseList(const Entries& entries) : size_(entries.size()), matcher_(std::span(entries)) {}
+
+  // Which entries occur in `text`, by list position.
+  std::vector<bool> found_in(std::string_view text) const {
+    std::vector<bool> found(size_, false);
+    std::size_t distinct = 0;
+    matcher_.automaton().find_overlapping(text, [&](const craft::aho_corasick::Match& match) {
+      if (!found[match.pattern]) {
+        found[match.pattern] = true;
+        ++distinct;
+      }
+      return distinct == size_;
+    });
+    return found;
+  }
+
+  // How many distinct entries occur in `text`.
+  std::size_t count_in(std::string_view text) const {
+    const std::vector<bool> found = found_in(text);
+    return static_cast<std::size_t>(std::count(found.begin(), found.end(), true));
+  }
+
+  bool any_in(std::string_view text) const {
+    return matcher_.automaton().find_overlapping(text, [](const auto&) { return true; }).has_value();
+  }
+
+ private:
+  std::size_t size_;
+  craft::lexicon::WordMatcher matcher_;
+};
+
+PhraseList list_of(std::string_view blob) { return PhraseList(substrate::word_list::lines(blob)); }
+
 // The word lists, in the order their tests run.
-const WordList& backstory_phrases() {
-  static const WordList list = substrate::word_list::lines(embedded::opening_backstory_phrases());
+const PhraseList& backstory_phrases() {
+  static const PhraseList list = list_of(embedded::opening_backstory_phrases());
   return list;
 }
-const WordList& action_words() {
-  static const WordList list = substrate::word_list::lines(embedded::opening_action_words());
+const PhraseList& action_words() {
+  static const PhraseList list = list_of(embedded::opening_action_words());
   return list;
 }
-const WordList& question_words() {
-  static const WordList list = substrate::word_list::lines(embedded::opening_question_words());
+const PhraseList& question_words() {
+  static const PhraseList list = list_of(embedded::opening_question_words());
   return list;
 }
-const WordList& situation_phrases() {
-  static const WordList list = substrate::word_list::lines(embedded::opening_situation_phrases());
+const PhraseList& situation_phrases() {
+  static const PhraseList list = list_of(embedded::opening_situation_phrases());
   return list;
 }
-const WordList& image_words() {
-  static const WordList list = substrate::word_list::lines(embedded::opening_image_words());
+const PhraseList& image_words() {
+  static const PhraseList list = list_of(embedded::opening_image_words());
   return list;
 }
 const std::unordered_set<std::string_view>& non_names() {
@@ -63,30 +107,35 @@ const std::unordered_set<std::string_view>& non_names() {
 
 // A first-person word marks the voice only when a space follows it ("i ",
 // "my "), so the markers are the listed words with that space.
-const std::vector<std::string>& voice_markers() {
-  static const auto markers = [] {
-    std::vector<std::string> out;
+const PhraseList& voice_markers() {
+  static const PhraseList list = [] {
+    std::vector<std::string> markers;
     for (const std::string_view word : substrate::word_list::lines(embedded::opening_voice_words()))
-      out.push_back(std::string(word) + ' ');
-    return out;
+      markers.push_back(std::string(word) + ' ');
+    return PhraseList(markers);
   }();
-  return markers;
+  return list;
 }
 
-// One promise and the words that make it; '?' is among the triggers.
-struct Promise {
-  std::string_view text;
-  WordList triggers;
+// The promises in table order, each made by any of its triggers ('?' among
+// them); one list holds every trigger.
+struct Promises {
+  std::vector<std::string_view> texts;
+  std::vector<std::size_t> promise_of_trigger;
+  PhraseList triggers;
 };
 
-const std::vector<Promise>& promises() {
-  static const auto table = [] {
-    std::vector<Promise> out;
+const Promises& promises() {
+  static const Promises table = [] {
+    std::vector<std::string_view> texts;
+    std::vector<std::size_t> promise_of_trigger;
+    WordList triggers;
     for (const auto& row : table_rows::rows(embedded::opening_promises(), 2)) {
-      if (out.empty() || out.back().text != row[1]) out.push_back({row[1], {}});
-      out.back().triggers.push_back(row[0]);
+      if (texts.empty() || texts.back() != row[1]) texts.push_back(row[1]);
+      triggers.push_back(row[0]);
+      promise_of_trigger.push_back(texts.size() - 1);
     }
-    return out;
+    return Promises{std::move(texts), std::move(promise_of_trigger), PhraseList(triggers)};
   }();
   return table;
 }
@@ -114,14 +163,6 @@ const std::vector<GenreHooks>& genre_hooks() {
     return out;
   }();
   return table;
-}
-
-bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
-
-template <typename Words>
-std::size_t count_contained(std::string_view text, const Words& words) {
-  return static_cast<std::size_t>(
-      std::count_if(words.begin(), words.end(), [&](const auto& word) { return contains(text, word); }));
 }
 
 bool contains_double_quote(std::string_view text) { return contains(text, "\"") || contains(text, "\u201C"); }
@@ -156,6 +197,8 @@ bool all_alphabetic(std::string_view word) {
   return true;
 }
 
+bool is_sentence_end(char c) { return c == '.' || c == '!' || c == '?'; }
+
 // Lower-casing a text whole or sentence by sentence differs only in the final
 // sigma, which no backstory phrase holds, so a lower-cased text can be split
 // instead of each sentence being lower-cased on its own.
@@ -164,12 +207,12 @@ double backstory_ratio_of_lower(std::string_view lower) {
   std::size_t with_backstory = 0;
   std::size_t start = 0;
   while (start <= lower.size()) {
-    std::size_t end = lower.find_first_of(".!?", start);
-    if (end == std::string_view::npos) end = lower.size();
+    std::size_t end = start;
+    while (end < lower.size() && !is_sentence_end(lower[end])) ++end;
     const std::string_view sentence = lower.substr(start, end - start);
     if (!common::unicode::trim_white_space(sentence).empty()) {
       ++sentences;
-      if (count_contained(sentence, backstory_phrases()) > 0) ++with_backstory;
+      if (backstory_phrases().any_in(sentence)) ++with_backstory;
     }
     start = end + 1;
   }
@@ -219,22 +262,22 @@ std::size_t capitalised_words_after_first(std::string_view paragraph) {
 // equal score goes to the earlier one.
 std::optional<std::pair<HookType, double>> classify_hook(const Opening& opening) {
   std::vector<std::pair<HookType, double>> candidates;
-  const double actions = static_cast<double>(count_contained(opening.lower_first_line, action_words()));
+  const double actions = static_cast<double>(action_words().count_in(opening.lower_first_line));
   if (actions > 0) candidates.emplace_back(HookType::Action, 0.5 + 0.15 * actions);
 
   const double questions = (contains(opening.lower_first_paragraph, "?") ? 1.0 : 0.0) +
-                           static_cast<double>(count_contained(opening.lower_first_paragraph, question_words()));
+                           static_cast<double>(question_words().count_in(opening.lower_first_paragraph));
   const double line_question = contains(opening.first_line, "?") ? 0.2 : 0.0;
   if (questions > 0 || line_question > 0)
     candidates.emplace_back(HookType::Question, 0.4 + 0.1 * questions + line_question);
 
-  const double voice = static_cast<double>(count_contained(opening.lower_first_line, voice_markers()));
+  const double voice = static_cast<double>(voice_markers().count_in(opening.lower_first_line));
   if (voice > 0) candidates.emplace_back(HookType::Voice, 0.3 + 0.15 * voice);
 
-  const double situation = static_cast<double>(count_contained(opening.lower_first_paragraph, situation_phrases()));
+  const double situation = static_cast<double>(situation_phrases().count_in(opening.lower_first_paragraph));
   if (situation > 0) candidates.emplace_back(HookType::Situation, 0.3 + 0.1 * situation);
 
-  const double images = static_cast<double>(count_contained(opening.lower_first_paragraph, image_words()));
+  const double images = static_cast<double>(image_words().count_in(opening.lower_first_paragraph));
   if (images > 0) candidates.emplace_back(HookType::Image, 0.4 + 0.12 * images);
 
   const double names = static_cast<double>(capitalised_words_after_first(opening.first_paragraph));
@@ -247,7 +290,7 @@ std::optional<std::pair<HookType, double>> classify_hook(const Opening& opening)
 
 double first_line_quality(std::string_view lower_first_line, std::size_t words) {
   double quality = words < 5 ? 0.5 : words <= 25 ? 0.8 : words <= 40 ? 0.5 : 0.3;
-  if (count_contained(lower_first_line, backstory_phrases()) > 0) quality -= 0.3;
+  if (backstory_phrases().any_in(lower_first_line)) quality -= 0.3;
   return std::clamp(quality, 0.0, 1.0);
 }
 
@@ -279,7 +322,7 @@ std::vector<double> engagement_per_paragraph(const std::vector<std::string_view>
     score += std::min(0.1 * static_cast<double>(std::count(paragraph.begin(), paragraph.end(), '?')), 0.2);
     if (word_counts[index] < 20) score += 0.1;
     if (word_counts[index] > 200) score -= 0.1;
-    score -= 0.1 * static_cast<double>(count_contained(common::unicode::to_lower(paragraph), backstory_phrases()));
+    score -= 0.1 * static_cast<double>(backstory_phrases().count_in(common::unicode::to_lower(paragraph)));
     scores.push_back(std::clamp(score, 0.1, 1.0));
   }
   return scores;
@@ -299,10 +342,15 @@ std::optional<std::size_t> dialogue_onset(const std::vector<std::string_view>& p
 
 // '?' is the same in lower case, so the whole table is tested on the lower-cased text.
 std::vector<std::string> promises_made(std::string_view lower_text) {
-  std::vector<std::string> made;
-  for (const Promise& promise : promises())
-    if (count_contained(lower_text, promise.triggers) > 0) made.emplace_back(promise.text);
-  return made;
+  const Promises& table = promises();
+  std::vector<bool> made(table.texts.size(), false);
+  const std::vector<bool> found = table.triggers.found_in(lower_text);
+  for (std::size_t trigger = 0; trigger < found.size(); ++trigger)
+    if (found[trigger]) made[table.promise_of_trigger[trigger]] = true;
+  std::vector<std::string> out;
+  for (std::size_t promise = 0; promise < made.size(); ++promise)
+    if (made[promise]) out.emplace_back(table.texts[promise]);
+  return out;
 }
 
 // Distinct capitalised, purely alphabetic words that do not open a sentence,
@@ -311,8 +359,7 @@ std::size_t count_characters_introduced(std::string_view text) {
   const std::vector<std::string_view> words = whitespace_words(text);
   std::unordered_set<std::string_view> names;
   for (std::size_t index = 1; index < words.size(); ++index) {
-    const char before = words[index - 1].back();
-    if (before == '.' || before == '!' || before == '?') continue;
+    if (is_sentence_end(words[index - 1].back())) continue;
     const std::string_view word = words[index];
     if (word.size() > 1 && starts_upper_case(word) && all_alphabetic(word) && !non_names().contains(word))
       names.insert(word);
@@ -321,7 +368,7 @@ std::size_t count_characters_introduced(std::string_view text) {
 }
 
 bool world_established(std::string_view lower_text) {
-  return count_contained(lower_text, situation_phrases()) >= 2 || count_contained(lower_text, image_words()) >= 3;
+  return situation_phrases().count_in(lower_text) >= 2 || image_words().count_in(lower_text) >= 3;
 }
 
 double genre_alignment(std::string_view genre_label, std::optional<HookType> hook) {
