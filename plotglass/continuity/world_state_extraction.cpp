@@ -54,10 +54,36 @@ std::optional<std::string> clean_object(std::string_view captured) {
 
 std::string clean_information(std::string_view captured) { return std::string(trim_white_space(captured)); }
 
-// Calls `use(captures)` for every successive match of the pattern in the scene.
+// A scene's text and the places where a name begins in it.
+struct Scene {
+  std::string_view text;
+  std::vector<std::size_t> name_starts;
+
+  static Scene of(std::string_view text, const Patterns& patterns) {
+    Scene scene{text, {}};
+    for (regex::Matches starts(patterns.name_starts, text); starts.next();)
+      scene.name_starts.push_back(starts.captures().span().start);
+    return scene;
+  }
+};
+
+// Calls `use(captures)` for every successive non-overlapping match of the
+// pattern in the scene, left to right.
 template <typename Use>
-void for_each_match(const SlotPattern& pattern, std::string_view scene, Use&& use) {
-  for (regex::Matches matches(pattern.regex, scene); matches.next();) use(matches.captures());
+void for_each_match(const SlotPattern& pattern, const Scene& scene, Use&& use) {
+  regex::Matches matches(pattern.regex, scene.text);
+  if (!pattern.anchored_at_names()) {
+    while (matches.next()) use(matches.captures());
+    return;
+  }
+  std::size_t resume = 0;
+  for (const std::size_t start : scene.name_starts) {
+    if (start < resume) continue;
+    matches.resume_at(start);
+    if (!matches.next()) continue;
+    use(matches.captures());
+    resume = matches.captures().span().end;
+  }
 }
 
 // The character of the match's first name slot.
@@ -76,7 +102,7 @@ std::optional<std::pair<std::string_view, std::string_view>> pair_of(const SlotP
   return std::pair{*first, *second};
 }
 
-void extract_placements(std::string_view scene, std::size_t scene_index, const CharacterNames& names,
+void extract_placements(const Scene& scene, std::size_t scene_index, const CharacterNames& names,
                         const Patterns& patterns, TrackerState& state, SceneDelta& delta) {
   struct Placement {
     std::size_t start;
@@ -105,7 +131,7 @@ void learn(TrackerState& state, SceneDelta& delta, std::string_view character, s
   delta.new_facts.push_back(CharacterKnows{std::string(character), std::move(information)});
 }
 
-void extract_knowledge(std::string_view scene, std::size_t scene_index, const CharacterNames& names,
+void extract_knowledge(const Scene& scene, std::size_t scene_index, const CharacterNames& names,
                        const Patterns& patterns, TrackerState& state, SceneDelta& delta) {
   const SlotPattern& told = patterns[Pattern::told];
   for_each_match(told, scene, [&](const regex::Captures& match) {
@@ -142,7 +168,7 @@ void extract_knowledge(std::string_view scene, std::size_t scene_index, const Ch
   each_subject_value(Pattern::realized, learned);
 }
 
-void extract_possessions(std::string_view scene, const CharacterNames& names, const Patterns& patterns,
+void extract_possessions(const Scene& scene, const CharacterNames& names, const Patterns& patterns,
                          SceneDelta& delta) {
   for (const Pattern kind : {Pattern::picked_up, Pattern::held, Pattern::took}) {
     const SlotPattern& pattern = patterns[kind];
@@ -161,15 +187,15 @@ void extract_possessions(std::string_view scene, const CharacterNames& names, co
   });
 }
 
-void extract_locks(std::string_view scene, const Patterns& patterns, const TrackerState& state, SceneDelta& delta) {
-  if (state.current_location.empty() || !patterns[Pattern::locked_door].regex.is_match(scene)) return;
-  const std::string lowered = to_lower(scene);
+void extract_locks(const Scene& scene, const Patterns& patterns, const TrackerState& state, SceneDelta& delta) {
+  if (state.current_location.empty() || !patterns[Pattern::locked_door].regex.is_match(scene.text)) return;
+  const std::string lowered = to_lower(scene.text);
   for (const auto& [character, place] : state.current_location)
     if (lowered.find(character) != std::string::npos)
       delta.new_facts.push_back(PhysicalConstraint{character, std::string(locked_in) + place});
 }
 
-void extract_constraint(std::string_view scene, const CharacterNames& names, const SlotPattern& pattern,
+void extract_constraint(const Scene& scene, const CharacterNames& names, const SlotPattern& pattern,
                         std::string_view constraint, SceneDelta& delta) {
   for_each_match(pattern, scene, [&](const regex::Captures& match) {
     if (const auto character = subject_of(pattern, match, names))
@@ -232,8 +258,9 @@ void update_character_location(const std::string& character, const std::string& 
   delta.new_facts.push_back(CharacterAt{character, place});
 }
 
-void extract_scene_facts(std::string_view scene, std::size_t scene_index, const CharacterNames& names,
+void extract_scene_facts(std::string_view text, std::size_t scene_index, const CharacterNames& names,
                          const Patterns& patterns, TrackerState& state, SceneDelta& delta) {
+  const Scene scene = Scene::of(text, patterns);
   extract_placements(scene, scene_index, names, patterns, state, delta);
   extract_knowledge(scene, scene_index, names, patterns, state, delta);
   extract_possessions(scene, names, patterns, delta);

@@ -31,6 +31,8 @@ struct Template {
   std::size_t value = 0;
 };
 
+constexpr std::string_view name_first = "(?i)(?:{})";
+
 Template read_template(std::string_view text) {
   Template layout{text};
   std::size_t group = 0;
@@ -44,6 +46,9 @@ Template read_template(std::string_view text) {
       layout.value = ++group;
     }
   }
+  // Anchoring at the names needs the first slot first.
+  if (layout.first_name != 0 && !text.starts_with(name_first))
+    substrate::fatal::stop("world-state pattern with a name slot not at its start");
   return layout;
 }
 
@@ -105,12 +110,15 @@ std::string name_alternation(const std::vector<std::string>& characters) {
 std::shared_ptr<const Patterns> compile_patterns(const std::string& alternation) {
   // Without a name the slots can match nothing.
   const std::string slot = alternation.empty() ? "((?!))" : "(" + alternation + ")";
-  auto patterns = std::make_shared<Patterns>();
-  patterns->by_kind.reserve(pattern_count);
-  for (const Template& layout : templates())
-    patterns->by_kind.push_back(SlotPattern{regex::Regex::compile(fill(layout.text, slot)), layout.first_name,
-                                            layout.second_name, layout.value});
-  return patterns;
+  std::vector<SlotPattern> by_kind;
+  by_kind.reserve(pattern_count);
+  for (const Template& layout : templates()) {
+    const std::string filled = fill(layout.text, slot);
+    by_kind.push_back(SlotPattern{regex::Regex::compile(layout.first_name != 0 ? "\\G" + filled : filled),
+                                  layout.first_name, layout.second_name, layout.value});
+  }
+  return std::make_shared<const Patterns>(
+      Patterns{std::move(by_kind), regex::Regex::compile("(?i)(?=" + slot + ")")});
 }
 
 std::shared_ptr<const Patterns> compile_cached(const std::vector<std::string>& characters) {

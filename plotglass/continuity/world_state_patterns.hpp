@@ -33,16 +33,24 @@ inline constexpr std::size_t pattern_count = 15;
 // One compiled pattern and the groups that hold its name slots and its value;
 // group 0 stands for "none". Each name slot is captured so that a match says
 // which name filled it.
+//
+// A pattern that begins with a name can only match where a name begins, so
+// it is compiled anchored (`\G`) and tried at those places alone: the same
+// successive matches as a search of the whole text, without trying every
+// position.
 struct SlotPattern {
   substrate::regex::Regex regex;
   std::size_t first_name = 0;
   std::size_t second_name = 0;
   std::size_t value = 0;
+  bool anchored_at_names() const { return first_name != 0; }
 };
 
 // Immutable once built; shared by every call that uses the same names.
 struct Patterns {
   std::vector<SlotPattern> by_kind;  // in the order of Pattern
+  // Matches, empty, wherever one of the names begins.
+  substrate::regex::Regex name_starts;
   const SlotPattern& operator[](Pattern kind) const { return by_kind[static_cast<std::size_t>(kind)]; }
 };
 
