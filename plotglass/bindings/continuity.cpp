@@ -22,7 +22,8 @@ void to_json(bindings::Json& json, const WorldFact& fact) {
       [](const auto& f) -> Json {
         using Fact = std::decay_t<decltype(f)>;
         if constexpr (std::is_same_v<Fact, CharacterAt>) return {{"character", f.character}, {"location", f.location}};
-        if constexpr (std::is_same_v<Fact, CharacterPossesses>) return {{"character", f.character}, {"object", f.object}};
+        if constexpr (std::is_same_v<Fact, CharacterPossesses>)
+          return {{"character", f.character}, {"object", f.object}};
         if constexpr (std::is_same_v<Fact, CharacterKnows>)
           return {{"character", f.character}, {"information", f.information}};
         if constexpr (std::is_same_v<Fact, CharacterWitnessed>) return {{"character", f.character}, {"event", f.event}};

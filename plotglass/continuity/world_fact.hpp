@@ -42,8 +42,8 @@ struct CommunicationVector {
   auto fields() const { return std::tie(from, to, content); }
   friend bool operator==(const CommunicationVector&, const CommunicationVector&) = default;
 };
-// No extraction step yields this kind or TemporalOrdering; results may still
-// carry them in their JSON form.
+// No extraction step yields this kind or TemporalOrdering; both have their
+// JSON form all the same.
 struct ObjectAt {
   std::string object, location;
   auto fields() const { return std::tie(object, location); }

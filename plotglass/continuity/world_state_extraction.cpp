@@ -175,7 +175,8 @@ void extract_possessions(const Scene& scene, const CharacterNames& names, const 
     for_each_match(pattern, scene, [&](const regex::Captures& match) {
       const auto character = subject_of(pattern, match, names);
       auto object = clean_object(match.str(pattern.value));
-      if (character && object) delta.new_facts.push_back(CharacterPossesses{std::string(*character), std::move(*object)});
+      if (character && object)
+        delta.new_facts.push_back(CharacterPossesses{std::string(*character), std::move(*object)});
     });
   }
   // The giver keeps whatever possession the running set already records.

@@ -98,7 +98,8 @@ std::string name_alternation(const std::vector<std::string>& characters) {
   std::vector<std::string_view> names;
   for (const std::string& name : characters)
     if (!name.empty()) names.push_back(name);
-  std::stable_sort(names.begin(), names.end(), [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+  std::stable_sort(names.begin(), names.end(),
+                   [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
   std::string alternation;
   for (const std::string_view name : names) {
     if (!alternation.empty()) alternation.push_back('|');
