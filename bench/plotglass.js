@@ -19,6 +19,7 @@ const plotglass = require(path.join(root, 'build', 'libplotglass.node'));
 // once only.
 const suites = [
   require('./plotglass/genre-structure'),
+  require('./plotglass/world_state'),
 ];
 
 const calls = Number(process.argv[2] || 10);

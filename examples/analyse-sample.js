@@ -57,6 +57,7 @@ function printStyleReport(text) {
 // exporting print(plotglass, manuscript, chapters).
 const plotglassSections = [
   require('./plotglass/genre-structure'),
+  require('./plotglass/world_state'),
 ];
 
 // The manuscript's chapters, split at its "CHAPTER ..." heading lines.
