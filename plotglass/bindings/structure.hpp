@@ -4,4 +4,7 @@
 
 namespace plotglass::bindings::structure {
 
+// ---- The promise-and-payoff ledger ----
+napi_value build_promise_payoff_ledger(napi_env env, napi_callback_info info);
+
 }  // namespace plotglass::bindings::structure
