@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
@@ -152,7 +153,8 @@ std::vector<CascadePayoff> find_cascades(std::span<const NarrativePromise> promi
 
   std::vector<CascadePayoff> cascades;
   for (auto group = payoffs.begin(); group != payoffs.end();) {
-    const auto group_end = std::find_if(group, payoffs.end(), [&](const auto& payoff) { return payoff.first != group->first; });
+    const auto group_end =
+        std::find_if(group, payoffs.end(), [&](const auto& payoff) { return payoff.first != group->first; });
     const auto count = static_cast<std::size_t>(group_end - group);
     if (count >= 2) {
       CascadePayoff cascade{group->first, {}, std::min(static_cast<double>(count) / 5.0, 1.0)};

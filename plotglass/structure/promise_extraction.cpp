@@ -25,7 +25,8 @@ const regex::Regex& described_object_re() {
 // A noun phrase after a verb of close attention.
 const regex::Regex& studied_object_re() {
   static const regex::Regex pattern = regex::compile_fixed(
-      R"((?i)(?:noticed|studied|examined|fixated on|couldn't (?:stop|help) (?:looking at|staring at))\s+(the\s+\w+(?:\s+\w+){0,2}))",
+      R"((?i)(?:noticed|studied|examined|fixated on|couldn't (?:stop|help) (?:looking at|staring at)))"
+      R"(\s+(the\s+\w+(?:\s+\w+){0,2}))",
       "studied object regex");
   return pattern;
 }

@@ -70,7 +70,8 @@ test('ids follow the ledger order: contracts, setups, characters, texts, hook, b
     [1, { ExplicitQuestion: 'Was any of this really happening to us?' }],
     [0, 'OpeningHook'],
   ]);
-  assert.deepEqual(full.promises.slice(3, 9).map(({ weight, explicitness, urgency }) => [weight, explicitness, urgency]),
+  const fixed = full.promises.slice(3, 9).map(({ weight, explicitness, urgency }) => [weight, explicitness, urgency]);
+  assert.deepEqual(fixed,
     [[0.6, 0.5, 0.4], [0.75, 0.6, 0.5], [0.75, 0.6, 0.5], [0.85, 0.9, 0.7], [0.85, 0.9, 0.7], [0.9, 0.4, 0.8]]);
 });
 
@@ -133,7 +134,8 @@ test('twenty scenes and nothing kept: three broken contracts, four late beats', 
     description: "You promised 'Structural beat 'Inciting Incident' expected' in scene 0 and it's been 20 scenes. "
       + "The reader's patience has a limit; for drama, typically 15 scenes.",
     noteType: 'approaching_deadline', promiseId: 3, urgency: 1,
-    suggestion: 'Either pay this off soon, or reinforce it (remind the reader it matters, raise the stakes of the answer).',
+    suggestion: 'Either pay this off soon, or reinforce it (remind the reader it matters, '
+      + 'raise the stakes of the answer).',
   });
   assert.deepEqual(result.contractNotes[4], {
     description: "The reader was promised 'Resolution of central conflict' and never received it. This breaks trust.",
