@@ -139,20 +139,21 @@ namespace {
 namespace promise_payoff = plotglass::structure::promise_payoff;
 using common::napi::call_frame;
 
-std::size_t read_scene(napi_env env, napi_value value) { return read_u32(env, value); }
+// An unsigned 32-bit number, widened to the size the analyses count in.
+std::size_t read_size(napi_env env, napi_value value) { return read_u32(env, value); }
 
 }  // namespace
 
 napi_value build_promise_payoff_ledger(napi_env env, napi_callback_info info) {
   return call_frame<7>(env, info, [](napi_env env, auto args) {
     const std::vector<std::string> scene_texts = array_of(read_string)(env, args[0]);
-    const std::vector<std::size_t> word_counts = array_of(read_scene)(env, args[1]);
+    const std::vector<std::size_t> word_counts = array_of(read_size)(env, args[1]);
     const std::string genre = read_string(env, args[2]);
     std::vector<promise_payoff::Setup> setups;
-    for (auto& [text, scene, paid_off] : array_of(tuple_of(read_string, read_scene, read_bool))(env, args[3]))
+    for (auto& [text, scene, paid_off] : array_of(tuple_of(read_string, read_size, read_bool))(env, args[3]))
       setups.push_back({std::move(text), scene, paid_off});
     std::vector<promise_payoff::IntroducedCharacter> characters;
-    for (auto& [name, scene] : array_of(tuple_of(read_string, read_scene))(env, args[4]))
+    for (auto& [name, scene] : array_of(tuple_of(read_string, read_size))(env, args[4]))
       characters.push_back({std::move(name), scene});
     const std::string template_name = read_string(env, args[5]);
     const std::size_t scene_count = read_u32(env, args[6]);

@@ -107,6 +107,7 @@ std::vector<std::string> narrator_questions(std::string_view scene_text) {
   std::vector<std::string> questions;
   for_each_line(scene_text, [&](std::string_view line) {
     line = common::unicode::trim_white_space(line);
+    // A line without a question mark cannot hold a question; skipping it spares the search.
     if (opens_quotation(line) || line.find('?') == std::string_view::npos) return;
     for (regex::Matches match(narrator_question_re(), line); match.next();) {
       const std::string_view question = common::unicode::trim_white_space(match.captures().str(1));
