@@ -27,6 +27,7 @@ constexpr auto registrations = std::to_array<common::napi::Registration>({
     {"checkGenreCompliance", "check_genre_compliance", structure::check_genre_compliance},
     {"evaluateAgainstGenre", "evaluate_against_genre", structure::evaluate_against_genre},
     {"getStructureTemplate", "get_structure_template", structure::get_structure_template},
+    {"buildPromisePayoffLedger", "build_promise_payoff_ledger", structure::build_promise_payoff_ledger},
     {"trackWorldState", "track_world_state", continuity::track_world_state},
     {"explainPacing", "explain_pacing", substrate::explain_pacing},
     {"explainTension", "explain_tension", substrate::explain_tension},

@@ -16,4 +16,7 @@ napi_value check_genre_compliance(napi_env env, napi_callback_info info);
 napi_value evaluate_against_genre(napi_env env, napi_callback_info info);
 napi_value get_structure_template(napi_env env, napi_callback_info info);
 
+// The promise-and-payoff ledger.
+napi_value build_promise_payoff_ledger(napi_env env, napi_callback_info info);
+
 }  // namespace plotglass::bindings::structure
