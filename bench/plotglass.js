@@ -20,6 +20,8 @@ const plotglass = require(path.join(root, 'build', 'libplotglass.node'));
 const suites = [
   require('./plotglass/genre-structure'),
   require('./plotglass/opening-entropy'),
+  require('./plotglass/world_state'),
+  require('./plotglass/promise-payoff'),
 ];
 
 const calls = Number(process.argv[2] || 10);

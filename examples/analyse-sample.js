@@ -58,6 +58,8 @@ function printStyleReport(text) {
 const plotglassSections = [
   require('./plotglass/genre-structure'),
   require('./plotglass/opening-entropy'),
+  require('./plotglass/world_state'),
+  require('./plotglass/promise-payoff'),
 ];
 
 // The manuscript's chapters, split at its "CHAPTER ..." heading lines.

@@ -4,4 +4,7 @@
 
 namespace plotglass::bindings::continuity {
 
+// World state.
+napi_value track_world_state(napi_env env, napi_callback_info info);
+
 }  // namespace plotglass::bindings::continuity

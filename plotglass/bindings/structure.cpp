@@ -1,10 +1,12 @@
 #include "plotglass/bindings/structure.hpp"
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
-#include <string>
 #include <variant>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "plotglass/structure/genre_compliance.hpp"
 #include "plotglass/structure/narrative_entropy.hpp"
 #include "plotglass/structure/opening_analysis.hpp"
+#include "plotglass/structure/promise_payoff.hpp"
 #include "plotglass/structure/structure.hpp"
 #include "plotglass/structure/thematic_argument.hpp"
 
@@ -124,12 +127,6 @@ void to_json(bindings::Json& json, const StructureReport& report) {
 namespace plotglass::bindings {
 namespace {
 
-// An absent value is null.
-template <typename Value>
-Json value_or_null(const std::optional<Value>& value) {
-  return value ? Json(*value) : Json();
-}
-
 // An enumeration value with data: an object whose one key is the value's name.
 Json tagged(const char* name, Json data) { return Json{{name, std::move(data)}}; }
 
@@ -155,7 +152,7 @@ void to_json(bindings::Json& json, const OpeningAnalysisResult& result) {
                         {"readOnPrediction", result.read_on_prediction},
                         {"firstLineWordCount", result.first_line_word_count},
                         {"paragraphWordCounts", result.paragraph_word_counts},
-                        {"dialogueOnsetParagraph", bindings::value_or_null(result.dialogue_onset_paragraph)},
+                        {"dialogueOnsetParagraph", bindings::or_null(result.dialogue_onset_paragraph)},
                         {"issues", result.issues},
                         {"strengths", result.strengths},
                         {"agentPerspective", result.agent_perspective},
@@ -192,7 +189,7 @@ void to_json(bindings::Json& json, const NarrativeQuestion& question) {
                         {"isCdq", question.is_cdq},
                         {"thread", question.thread},
                         {"introducedAt", question.introduced_at},
-                        {"resolvedAt", bindings::value_or_null(question.resolved_at)},
+                        {"resolvedAt", bindings::or_null(question.resolved_at)},
                         {"outcomes", question.outcomes}};
 }
 
@@ -284,8 +281,8 @@ void to_json(bindings::Json& json, const ThematicThesis& thesis) {
                         {"statement", thesis.statement},
                         {"confidence", thesis.confidence},
                         {"isPrimary", thesis.is_primary},
-                        {"antithesis", bindings::value_or_null(thesis.antithesis)},
-                        {"synthesis", bindings::value_or_null(thesis.synthesis)}};
+                        {"antithesis", bindings::or_null(thesis.antithesis)},
+                        {"synthesis", bindings::or_null(thesis.synthesis)}};
 }
 
 void to_json(bindings::Json& json, const ThematicEvidence& evidence) {
@@ -295,7 +292,7 @@ void to_json(bindings::Json& json, const ThematicEvidence& evidence) {
                         {"delivery", evidence.delivery},
                         {"content", evidence.content},
                         {"weight", evidence.weight},
-                        {"character", bindings::value_or_null(evidence.character)}};
+                        {"character", bindings::or_null(evidence.character)}};
 }
 
 void to_json(bindings::Json& json, const CharacterThematicRole& role) {
@@ -304,7 +301,7 @@ void to_json(bindings::Json& json, const CharacterThematicRole& role) {
                         {"position", role.position},
                         {"articulacy", role.articulacy},
                         {"fairHearing", role.fair_hearing},
-                        {"thematicArc", bindings::value_or_null(role.thematic_arc)}};
+                        {"thematicArc", bindings::or_null(role.thematic_arc)}};
 }
 
 void to_json(bindings::Json& json, const ThemeInteraction& interaction) {
@@ -317,7 +314,7 @@ void to_json(bindings::Json& json, const ThemeInteraction& interaction) {
 void to_json(bindings::Json& json, const ThematicNote& note) {
   json = bindings::Json{{"noteType", note.note_type},
                         {"description", note.description},
-                        {"suggestion", bindings::value_or_null(note.suggestion)}};
+                        {"suggestion", bindings::or_null(note.suggestion)}};
 }
 
 void to_json(bindings::Json& json, const ThematicArgumentResult& result) {
@@ -505,6 +502,156 @@ napi_value compute_narrative_entropy(napi_env env, napi_callback_info info) {
     for (auto& [character, arc] : array_of(tuple_of(read_string, read_string))(env, args[4]))
       arcs.push_back({std::move(character), std::move(arc)});
     return json_result(env, entropy::compute_narrative_entropy(scene_texts, themes, unused, genre_label, arcs));
+  });
+}
+
+}  // namespace plotglass::bindings::structure
+
+// ---- The promise-and-payoff ledger ----
+
+// The records' JSON-like forms, found by argument-dependent lookup.
+namespace plotglass::structure::promise_payoff {
+
+namespace {
+
+constexpr std::array<std::string_view, 12> promise_type_names = {
+    "OpeningHook",    "GenreContract",    "CharacterIntroduction", "ChekhovsGun",
+    "Foreshadowing",  "RelationshipSetup", "ThematicQuestion",     "StructuralBeat",
+    "ExplicitQuestion", "TimedThreat",    "RecurringMotif",        "CharacterGoal"};
+
+}  // namespace
+
+// No data: the name; one string: {name: string}; two: {name: [first, second]}.
+void to_json(bindings::Json& json, const PromiseType& type) {
+  const std::string name(promise_type_names[static_cast<std::size_t>(type.kind)]);
+  if (type.data.empty()) json = name;
+  else if (type.data.size() == 1) json = bindings::Json{{name, type.data.front()}};
+  else json = bindings::Json{{name, type.data}};
+}
+
+void to_json(bindings::Json& json, const PayoffStatus& status) {
+  using Kind = PayoffStatus::Kind;
+  const auto with = [&](const char* name, const char* field, bindings::Json value) {
+    json = bindings::Json{{name, bindings::Json{{field, std::move(value)}}}};
+  };
+  switch (status.kind) {
+    case Kind::Outstanding: json = "outstanding"; break;
+    case Kind::Fulfilled: with("fulfilled", "quality", status.amount); break;
+    case Kind::PartiallyFulfilled: with("partiallyFulfilled", "completeness", status.amount); break;
+    case Kind::Broken: json = "broken"; break;
+    case Kind::Subverted: with("subverted", "satisfaction", status.amount); break;
+    case Kind::Overpaid: with("overpaid", "excess", status.amount); break;
+    case Kind::Deferred:
+      with("deferred", "new_deadline", status.new_deadline ? bindings::Json(*status.new_deadline) : bindings::Json());
+      break;
+  }
+}
+
+using bindings::or_null;
+
+void to_json(bindings::Json& json, const NarrativePromise& promise) {
+  json = bindings::Json{{"id", promise.id},
+                        {"description", promise.description},
+                        {"scene", promise.scene},
+                        {"promiseType", promise.promise_type},
+                        {"explicitness", promise.explicitness},
+                        {"status", promise.status},
+                        {"payoffScene", or_null(promise.payoff_scene)},
+                        {"payoffQuality", or_null(promise.payoff_quality)},
+                        {"investment", promise.investment},
+                        {"urgency", promise.urgency},
+                        {"parent", or_null(promise.parent)},
+                        {"children", promise.children},
+                        {"weight", promise.weight}};
+}
+
+void to_json(bindings::Json& json, const UnearnedPayoff& payoff) {
+  json = bindings::Json{{"description", payoff.description},
+                        {"scene", payoff.scene},
+                        {"magnitude", payoff.magnitude},
+                        {"reason", payoff.reason}};
+}
+
+void to_json(bindings::Json& json, const CascadePayoff& cascade) {
+  json = bindings::Json{
+      {"scene", cascade.scene}, {"promisesResolved", cascade.promises_resolved}, {"elegance", cascade.elegance}};
+}
+
+void to_json(bindings::Json& json, const GratificationDelay& delay) {
+  json = bindings::Json{{"promiseId", delay.promise_id},
+                        {"delayScenes", delay.delay_scenes},
+                        {"delayWords", delay.delay_words},
+                        {"withinGenreNorm", delay.within_genre_norm},
+                        {"tensionMaintained", delay.tension_maintained}};
+}
+
+void to_json(bindings::Json& json, const ActLedger& act) {
+  json = bindings::Json{{"act", act.act},
+                        {"promisesMade", act.promises_made},
+                        {"promisesFulfilled", act.promises_fulfilled},
+                        {"netBalance", act.net_balance},
+                        {"outstandingWeight", act.outstanding_weight}};
+}
+
+void to_json(bindings::Json& json, const ContractNote& note) {
+  json = bindings::Json{{"promiseId", note.promise_id},
+                        {"noteType", note.note_type},
+                        {"description", note.description},
+                        {"urgency", note.urgency},
+                        {"suggestion", or_null(note.suggestion)}};
+}
+
+void to_json(bindings::Json& json, const OverpaidMoment& moment) {
+  json = bindings::Json::array({moment.scene, moment.excess});
+}
+
+void to_json(bindings::Json& json, const PromisePayoffResult& result) {
+  json = bindings::Json{{"promises", result.promises},
+                        {"unearnedPayoffs", result.unearned_payoffs},
+                        {"cascadePayoffs", result.cascade_payoffs},
+                        {"fulfillmentRatio", result.fulfillment_ratio},
+                        {"brokenCount", result.broken_count},
+                        {"unearnedCount", result.unearned_count},
+                        {"weightedHealth", result.weighted_health},
+                        {"actBreakdown", result.act_breakdown},
+                        {"investmentCurve", result.investment_curve},
+                        {"maxNestingDepth", result.max_nesting_depth},
+                        {"gratificationDelays", result.gratification_delays},
+                        {"overpaidMoments", result.overpaid_moments},
+                        {"contractNotes", result.contract_notes},
+                        {"readerTrustAssessment", result.reader_trust_assessment}};
+}
+
+}  // namespace plotglass::structure::promise_payoff
+
+namespace plotglass::bindings::structure {
+
+namespace {
+
+namespace promise_payoff = plotglass::structure::promise_payoff;
+using common::napi::call_frame;
+
+// An unsigned 32-bit number, widened to the size the analyses count in.
+std::size_t read_size(napi_env env, napi_value value) { return read_u32(env, value); }
+
+}  // namespace
+
+napi_value build_promise_payoff_ledger(napi_env env, napi_callback_info info) {
+  return call_frame<7>(env, info, [](napi_env env, auto args) {
+    const std::vector<std::string> scene_texts = array_of(read_string)(env, args[0]);
+    const std::vector<std::size_t> word_counts = array_of(read_size)(env, args[1]);
+    const std::string genre = read_string(env, args[2]);
+    std::vector<promise_payoff::Setup> setups;
+    for (auto& [text, scene, paid_off] : array_of(tuple_of(read_string, read_size, read_bool))(env, args[3]))
+      setups.push_back({std::move(text), scene, paid_off});
+    std::vector<promise_payoff::IntroducedCharacter> characters;
+    for (auto& [name, scene] : array_of(tuple_of(read_string, read_size))(env, args[4]))
+      characters.push_back({std::move(name), scene});
+    const std::string template_name = read_string(env, args[5]);
+    const std::size_t scene_count = read_u32(env, args[6]);
+
+    return json_result(env, value_or_throw(promise_payoff::build_promise_payoff_ledger(
+                                scene_texts, word_counts, genre, setups, characters, template_name, scene_count)));
   });
 }
 

@@ -21,4 +21,7 @@ napi_value analyze_opening(napi_env env, napi_callback_info info);
 napi_value track_thematic_argument(napi_env env, napi_callback_info info);
 napi_value compute_narrative_entropy(napi_env env, napi_callback_info info);
 
+// The promise-and-payoff ledger.
+napi_value build_promise_payoff_ledger(napi_env env, napi_callback_info info);
+
 }  // namespace plotglass::bindings::structure
