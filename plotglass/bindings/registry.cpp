@@ -17,6 +17,8 @@ namespace continuity = plotglass::bindings::continuity;
 namespace substrate = plotglass::bindings::substrate;
 
 constexpr auto registrations = std::to_array<common::napi::Registration>({
+    {"trackEpistemics", "track_epistemics", continuity::track_epistemics},
+    {"analyzeCausality", "analyze_causality", continuity::analyze_causality},
     {"explainPacing", "explain_pacing", substrate::explain_pacing},
     {"explainTension", "explain_tension", substrate::explain_tension},
     {"wordFrequencies", "word_frequencies", substrate::word_frequencies},
