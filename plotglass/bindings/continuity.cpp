@@ -1,144 +1,165 @@
 #include "plotglass/bindings/continuity.hpp"
 
+#include <cmath>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "plotglass/bindings/arguments.hpp"
-#include "plotglass/bindings/json_value.hpp"
+#include "common/napi/readers.hpp"
+#include "common/napi/values.hpp"
 #include "plotglass/continuity/causal_engine.hpp"
 #include "plotglass/continuity/epistemic_engine.hpp"
 
 namespace plotglass::bindings::continuity {
 namespace {
 
+namespace js = common::napi;
 using common::napi::read_string_array;
 
 std::vector<std::string_view> borrowed(const std::vector<std::string>& texts) { return {texts.begin(), texts.end()}; }
 
+// ---- Epistemic tracking and the causal engine ----------------------------
+//
+// Their results hold one object per sentence of a whole manuscript, so they
+// are built straight into JS values, each kind of object from a shape whose
+// property names are made once per call. They read exactly as the JSON-like
+// conversion would give them: keys in ascending byte order, counts and ids as
+// numbers, a non-finite float as null, an absent agent as null.
+
+napi_value count(napi_env env, std::size_t number) { return js::make_int64(env, static_cast<std::int64_t>(number)); }
+
+napi_value number(napi_env env, double value) {
+  return std::isfinite(value) ? js::make_double(env, value) : js::make_null(env);
+}
+
+napi_value texts(napi_env env, const std::vector<std::string>& items) {
+  return js::make_array_of(env, items, [](napi_env env, const std::string& text) { return js::make_string(env, text); });
+}
+
+napi_value ids(napi_env env, const std::vector<std::size_t>& items) { return js::make_array_of(env, items, count); }
+
+namespace epistemic = plotglass::continuity::epistemic_engine;
+
+napi_value character_states(napi_env env, const std::map<std::string, epistemic::EpistemicState>& states) {
+  const js::ObjectShape<4> shape(env, {"believesFalse", "character", "knows", "uncertainAbout"});
+  // Defined rather than assigned, so that any name, "__proto__" included,
+  // becomes an own property.
+  std::vector<napi_value> names;
+  std::vector<napi_value> values;
+  for (const auto& [name, state] : states) {
+    names.push_back(js::make_string(env, name));
+    values.push_back(shape.build(env, {ids(env, state.believes_false), js::make_string(env, state.character),
+                                       ids(env, state.knows), ids(env, state.uncertain_about)}));
+  }
+  return js::make_object_with(env, names, values);
+}
+
+napi_value epistemic_result(napi_env env, const epistemic::EpistemicResult& result) {
+  const js::ObjectShape<5> asymmetry(
+      env, {"characterAdvantage", "dramaticIronyIntensity", "readerAdvantage", "scene", "totalHiddenBits"});
+  const js::ObjectShape<4> fact(env, {"content", "establishedScene", "id", "importance"});
+  const js::ObjectShape<5> revelation(env, {"bitsRevealed", "dramaticEffect", "factId", "revealedTo", "scene"});
+  const js::ObjectShape<3> point(env, {"scene", "source", "suspenseLevel"});
+  return js::ObjectBuilder(env)
+      .add("asymmetries", js::make_array_of(env, result.asymmetries,
+                                            [&](napi_env env, const epistemic::EpistemicAsymmetry& a) {
+                                              return asymmetry.build(
+                                                  env, {number(env, a.character_advantage),
+                                                        number(env, a.dramatic_irony_intensity),
+                                                        number(env, a.reader_advantage), count(env, a.scene),
+                                                        number(env, a.total_hidden_bits)});
+                                            }))
+      .add("characterStates", character_states(env, result.character_states))
+      .add("epistemicInsights", texts(env, result.epistemic_insights))
+      .add("facts", js::make_array_of(env, result.facts,
+                                      [&](napi_env env, const epistemic::StoryFact& f) {
+                                        return fact.build(env, {js::make_string(env, f.content),
+                                                                count(env, f.established_scene), count(env, f.id),
+                                                                number(env, f.importance)});
+                                      }))
+      .add("informationDensity", number(env, result.information_density))
+      .add("manipulationScore", number(env, result.manipulation_score))
+      .add("peakSuspenseScene", count(env, result.peak_suspense_scene))
+      .add("revelations", js::make_array_of(env, result.revelations,
+                                            [&](napi_env env, const epistemic::RevelationEvent& r) {
+                                              return revelation.build(
+                                                  env, {number(env, r.bits_revealed),
+                                                        js::make_string(env, r.dramatic_effect),
+                                                        count(env, r.fact_id), js::make_string(env, r.revealed_to),
+                                                        count(env, r.scene)});
+                                            }))
+      .add("suspenseCurve", js::make_array_of(env, result.suspense_curve,
+                                              [&](napi_env env, const epistemic::SuspensePoint& p) {
+                                                return point.build(env, {count(env, p.scene),
+                                                                         js::make_string(env, p.source),
+                                                                         number(env, p.suspense_level)});
+                                              }))
+      .build();
+}
+
+namespace causal = plotglass::continuity::causal_engine;
+
+napi_value causal_result(napi_env env, const causal::CausalAnalysisResult& result) {
+  const js::ObjectShape<4> counterfactual(env, {"consequences", "plotNecessity", "question", "removedEvent"});
+  const js::ObjectShape<5> event(env, {"agent", "description", "eventType", "id", "scene"});
+  const js::ObjectShape<4> link(env, {"cause", "effect", "linkType", "strength"});
+  const js::ObjectShape<5> hole(env, {"causalGap", "description", "problem", "scene", "suggestion"});
+  return js::ObjectBuilder(env)
+      .add("causalDensity", number(env, result.causal_density))
+      .add("counterfactuals", js::make_array_of(env, result.counterfactuals,
+                                                [&](napi_env env, const causal::Counterfactual& c) {
+                                                  return counterfactual.build(
+                                                      env, {texts(env, c.consequences), number(env, c.plot_necessity),
+                                                            js::make_string(env, c.question),
+                                                            count(env, c.removed_event)});
+                                                }))
+      .add("events", js::make_array_of(env, result.events,
+                                       [&](napi_env env, const causal::CausalEvent& e) {
+                                         return event.build(
+                                             env, {e.agent ? js::make_string(env, *e.agent) : js::make_null(env),
+                                                   js::make_string(env, e.description),
+                                                   js::make_string(env, causal::name_of(e.event_type)),
+                                                   count(env, e.id), count(env, e.scene)});
+                                       }))
+      .add("links", js::make_array_of(env, result.links,
+                                      [&](napi_env env, const causal::CausalLink& l) {
+                                        return link.build(env, {count(env, l.cause), count(env, l.effect),
+                                                                js::make_string(env, causal::name_of(l.link_type)),
+                                                                number(env, l.strength)});
+                                      }))
+      .add("longestChain", count(env, result.longest_chain))
+      .add("plotCoherence", number(env, result.plot_coherence))
+      .add("plotHoles", js::make_array_of(env, result.plot_holes,
+                                          [&](napi_env env, const causal::PlotHole& h) {
+                                            return hole.build(env, {js::make_string(env, h.causal_gap),
+                                                                    js::make_string(env, h.description),
+                                                                    js::make_string(env, h.problem),
+                                                                    count(env, h.scene),
+                                                                    js::make_string(env, h.suggestion)});
+                                          }))
+      .add("structuralInsights", texts(env, result.structural_insights))
+      .build();
+}
+
 }  // namespace
-}  // namespace plotglass::bindings::continuity
-
-// ---- Epistemic tracking -------------------------------------------------
-
-// The records' JSON-like forms, found by argument-dependent lookup.
-namespace plotglass::continuity::epistemic_engine {
-
-void to_json(bindings::Json& json, const StoryFact& fact) {
-  json = bindings::Json{{"id", fact.id},
-                        {"content", fact.content},
-                        {"establishedScene", fact.established_scene},
-                        {"importance", fact.importance}};
-}
-
-void to_json(bindings::Json& json, const EpistemicState& state) {
-  json = bindings::Json{{"character", state.character},
-                        {"knows", state.knows},
-                        {"believesFalse", state.believes_false},
-                        {"uncertainAbout", state.uncertain_about}};
-}
-
-void to_json(bindings::Json& json, const EpistemicAsymmetry& asymmetry) {
-  json = bindings::Json{{"scene", asymmetry.scene},
-                        {"readerAdvantage", asymmetry.reader_advantage},
-                        {"characterAdvantage", asymmetry.character_advantage},
-                        {"totalHiddenBits", asymmetry.total_hidden_bits},
-                        {"dramaticIronyIntensity", asymmetry.dramatic_irony_intensity}};
-}
-
-void to_json(bindings::Json& json, const RevelationEvent& revelation) {
-  json = bindings::Json{{"scene", revelation.scene},
-                        {"factId", revelation.fact_id},
-                        {"revealedTo", revelation.revealed_to},
-                        {"bitsRevealed", revelation.bits_revealed},
-                        {"dramaticEffect", revelation.dramatic_effect}};
-}
-
-void to_json(bindings::Json& json, const SuspensePoint& point) {
-  json = bindings::Json{{"scene", point.scene}, {"suspenseLevel", point.suspense_level}, {"source", point.source}};
-}
-
-void to_json(bindings::Json& json, const EpistemicResult& result) {
-  json = bindings::Json{{"facts", result.facts},
-                        {"characterStates", result.character_states},
-                        {"asymmetries", result.asymmetries},
-                        {"revelations", result.revelations},
-                        {"suspenseCurve", result.suspense_curve},
-                        {"peakSuspenseScene", result.peak_suspense_scene},
-                        {"informationDensity", result.information_density},
-                        {"manipulationScore", result.manipulation_score},
-                        {"epistemicInsights", result.epistemic_insights}};
-}
-
-}  // namespace plotglass::continuity::epistemic_engine
-
-namespace plotglass::bindings::continuity {
 
 napi_value track_epistemics(napi_env env, napi_callback_info info) {
-  return common::napi::call_frame<3>(env, info, [](napi_env env, auto args) {
+  return js::call_frame<3>(env, info, [](napi_env env, auto args) {
     const std::vector<std::string> scenes = read_string_array(env, args[0]);
     const std::vector<std::string> characters = read_string_array(env, args[1]);
     const std::vector<std::string> pov_characters = read_string_array(env, args[2]);
-    return json_result(env, plotglass::continuity::epistemic_engine::track_epistemics(
-                                borrowed(scenes), borrowed(characters), borrowed(pov_characters)));
+    return epistemic_result(
+        env, epistemic::track_epistemics(borrowed(scenes), borrowed(characters), borrowed(pov_characters)));
   });
 }
 
-}  // namespace plotglass::bindings::continuity
-
-// ---- Causal engine --------------------------------------------------------
-
-namespace plotglass::continuity::causal_engine {
-
-void to_json(bindings::Json& json, const CausalEvent& event) {
-  json = bindings::Json{{"id", event.id},
-                        {"scene", event.scene},
-                        {"description", event.description},
-                        {"agent", event.agent ? bindings::Json(*event.agent) : bindings::Json()},
-                        {"eventType", name_of(event.event_type)}};
-}
-
-void to_json(bindings::Json& json, const CausalLink& link) {
-  json = bindings::Json{
-      {"cause", link.cause}, {"effect", link.effect}, {"strength", link.strength}, {"linkType", name_of(link.link_type)}};
-}
-
-void to_json(bindings::Json& json, const Counterfactual& counterfactual) {
-  json = bindings::Json{{"removedEvent", counterfactual.removed_event},
-                        {"question", counterfactual.question},
-                        {"consequences", counterfactual.consequences},
-                        {"plotNecessity", counterfactual.plot_necessity}};
-}
-
-void to_json(bindings::Json& json, const PlotHole& hole) {
-  json = bindings::Json{{"scene", hole.scene},
-                        {"description", hole.description},
-                        {"problem", hole.problem},
-                        {"causalGap", hole.causal_gap},
-                        {"suggestion", hole.suggestion}};
-}
-
-void to_json(bindings::Json& json, const CausalAnalysisResult& result) {
-  json = bindings::Json{{"events", result.events},
-                        {"links", result.links},
-                        {"counterfactuals", result.counterfactuals},
-                        {"plotHoles", result.plot_holes},
-                        {"causalDensity", result.causal_density},
-                        {"longestChain", result.longest_chain},
-                        {"plotCoherence", result.plot_coherence},
-                        {"structuralInsights", result.structural_insights}};
-}
-
-}  // namespace plotglass::continuity::causal_engine
-
-namespace plotglass::bindings::continuity {
-
 napi_value analyze_causality(napi_env env, napi_callback_info info) {
-  return common::napi::call_frame<2>(env, info, [](napi_env env, auto args) {
+  return js::call_frame<2>(env, info, [](napi_env env, auto args) {
     const std::vector<std::string> scenes = read_string_array(env, args[0]);
     const std::vector<std::string> characters = read_string_array(env, args[1]);
-    return json_result(env,
-                       plotglass::continuity::causal_engine::analyze_causality(borrowed(scenes), borrowed(characters)));
+    return causal_result(env, causal::analyze_causality(borrowed(scenes), borrowed(characters)));
   });
 }
 

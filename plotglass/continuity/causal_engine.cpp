@@ -17,6 +17,7 @@
 #include "embedded/causal_stop_words.hpp"
 #include "embedded/causal_triggering_markers.hpp"
 #include "plotglass/continuity/graph.hpp"
+#include "plotglass/continuity/name_occurrences.hpp"
 #include "plotglass/craft/word_counts.hpp"
 #include "plotglass/substrate/advice_text.hpp"
 #include "plotglass/substrate/utils.hpp"
@@ -54,12 +55,23 @@ CausalEventType event_type_of(std::string_view lowered) {
   return CausalEventType::Action;
 }
 
-const std::unordered_set<std::string_view>& stop_words() {
-  static const std::unordered_set<std::string_view> words = [] {
-    const std::vector<std::string_view> lines = substrate::word_list::lines(embedded::causal_stop_words());
-    return std::unordered_set<std::string_view>(lines.begin(), lines.end());
+struct StopWords {
+  std::unordered_set<std::string_view> words;
+  std::size_t longest = 0;
+
+  bool contains(std::string_view word) const { return word.size() <= longest && words.contains(word); }
+};
+
+const StopWords& stop_words() {
+  static const StopWords stop = [] {
+    StopWords loaded;
+    for (const std::string_view word : substrate::word_list::lines(embedded::causal_stop_words())) {
+      loaded.words.insert(word);
+      loaded.longest = std::max(loaded.longest, word.size());
+    }
+    return loaded;
   }();
-  return words;
+  return stop;
 }
 
 // What two event sentences are compared by: the characters each names and
@@ -77,11 +89,12 @@ struct NamesFound {
   std::optional<std::size_t> agent;
 };
 
-NamesFound find_agent(std::string_view lowered, const std::vector<std::string>& names) {
+NamesFound find_agent(std::string_view lowered, const NameOccurrences& names) {
   NamesFound found;
   std::size_t earliest = std::string_view::npos;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const std::size_t at = lowered.find(names[i]);
+  const std::vector<std::size_t> starts = names.first_starts(lowered);
+  for (std::size_t i = 0; i < starts.size(); ++i) {
+    const std::size_t at = starts[i];
     if (at == std::string_view::npos) continue;
     found.names.push_back(i);
     if (!found.agent || at < earliest) {
@@ -139,10 +152,7 @@ struct Story {
 };
 
 Story read_events(const std::vector<std::string_view>& scenes, const std::vector<std::string_view>& characters) {
-  std::vector<std::string> lowered_names;
-  lowered_names.reserve(characters.size());
-  for (const std::string_view name : characters) lowered_names.push_back(common::unicode::to_lower(name));
-
+  const NameOccurrences names(characters);
   Story story;
   story.scene_events.resize(scenes.size());
   for (std::size_t scene = 0; scene < scenes.size(); ++scene) {
@@ -153,7 +163,7 @@ Story read_events(const std::vector<std::string_view>& scenes, const std::vector
       if (word_counts[i] < min_event_words) continue;
       const std::size_t id = story.events.size();
       std::string lowered = common::unicode::to_lower(sentences[i]);
-      NamesFound found = find_agent(lowered, lowered_names);
+      NamesFound found = find_agent(lowered, names);
       std::optional<std::string> agent;
       if (found.agent) agent = std::string(characters[*found.agent]);
       story.events.push_back(CausalEvent{id, scene, std::move(sentences[i]), std::move(agent), event_type_of(lowered)});

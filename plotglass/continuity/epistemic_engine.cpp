@@ -13,6 +13,7 @@
 #include "embedded/epistemic_private_thought_markers.hpp"
 #include "embedded/epistemic_relationship_words.hpp"
 #include "embedded/epistemic_secrecy_words.hpp"
+#include "plotglass/continuity/name_occurrences.hpp"
 #include "plotglass/craft/lexicon.hpp"
 #include "plotglass/craft/word_counts.hpp"
 #include "plotglass/substrate/advice_text.hpp"
@@ -32,17 +33,50 @@ constexpr std::string_view unnamed_pov = "the POV character";
 
 WordMatcher list_matcher(std::string_view blob) { return WordMatcher(substrate::word_list::lines(blob)); }
 
-const WordMatcher& secrecy_words() {
-  static const WordMatcher matcher = list_matcher(embedded::epistemic_secrecy_words());
-  return matcher;
+// The keyword tests look for entries anywhere in the lower-cased text, inside
+// longer words too ("lie" in "believe").
+bool contains_any(const WordMatcher& list, std::string_view lowered) {
+  return list.automaton().find_overlapping(lowered, [](const auto&) { return true; }).has_value();
 }
-const WordMatcher& relationship_words() {
-  static const WordMatcher matcher = list_matcher(embedded::epistemic_relationship_words());
-  return matcher;
-}
-const WordMatcher& event_words() {
-  static const WordMatcher matcher = list_matcher(embedded::epistemic_event_words());
-  return matcher;
+
+// The three lists that weigh a sentence, in one automaton so that a sentence
+// is read once for all three: each entry's list as a bit.
+enum WeightGroup : unsigned { secrecy = 1, relationship = 2, event = 4, all_groups = 7 };
+
+struct WeightingWords {
+  std::vector<unsigned> group_of;
+  WordMatcher matcher;
+
+  static WeightingWords build() {
+    std::vector<std::string_view> entries;
+    std::vector<unsigned> group_of;
+    const std::pair<std::string_view, WeightGroup> lists[] = {
+        {embedded::epistemic_secrecy_words(), secrecy},
+        {embedded::epistemic_relationship_words(), relationship},
+        {embedded::epistemic_event_words(), event},
+    };
+    for (const auto& [blob, group] : lists) {
+      for (const std::string_view entry : substrate::word_list::lines(blob)) {
+        entries.push_back(entry);
+        group_of.push_back(group);
+      }
+    }
+    return WeightingWords{std::move(group_of), WordMatcher(entries)};
+  }
+
+  unsigned groups_in(std::string_view lowered) const {
+    unsigned found = 0;
+    matcher.automaton().find_overlapping(lowered, [&](const auto& match) {
+      found |= group_of[match.pattern];
+      return found == all_groups;
+    });
+    return found;
+  }
+};
+
+const WeightingWords& weighting_words() {
+  static const WeightingWords words = WeightingWords::build();
+  return words;
 }
 const WordMatcher& danger_words() {
   static const WordMatcher matcher = list_matcher(embedded::epistemic_danger_words());
@@ -53,24 +87,17 @@ const WordMatcher& private_thought_markers() {
   return matcher;
 }
 
-// The keyword tests look for entries anywhere in the lower-cased text, inside
-// longer words too ("lie" in "believe").
-bool contains_any(const WordMatcher& list, std::string_view lowered) {
-  return list.automaton().find_overlapping(lowered, [](const auto&) { return true; }).has_value();
-}
-
-bool names_anyone(std::string_view lowered, const std::vector<std::string>& lowered_names) {
-  return std::any_of(lowered_names.begin(), lowered_names.end(),
-                     [&](const std::string& name) { return lowered.find(name) != std::string_view::npos; });
-}
-
-double fact_importance(std::string_view lowered, const std::vector<std::string>& lowered_names) {
-  double importance = names_anyone(lowered, lowered_names) ? 0.5 : 0.2;
-  if (contains_any(secrecy_words(), lowered)) importance += 0.3;
-  if (contains_any(relationship_words(), lowered)) importance += 0.2;
-  if (contains_any(event_words(), lowered)) importance += 0.2;
+// Each group counts once, added in this order.
+double fact_importance(std::string_view lowered, const NameOccurrences& names) {
+  double importance = names.any(lowered) ? 0.5 : 0.2;
+  const unsigned groups = weighting_words().groups_in(lowered);
+  if (groups & secrecy) importance += 0.3;
+  if (groups & relationship) importance += 0.2;
+  if (groups & event) importance += 0.2;
   return std::min(importance, 1.0);
 }
+
+bool hides_from_others(std::string_view lowered) { return contains_any(private_thought_markers(), lowered); }
 
 bool is_question(std::string_view sentence) {
   const std::string_view trimmed = common::unicode::trim_white_space(sentence);
@@ -98,8 +125,7 @@ struct ExtractedFacts {
   std::vector<std::vector<std::size_t>> by_scene;
 };
 
-ExtractedFacts extract_facts(const std::vector<std::string_view>& scenes,
-                             const std::vector<std::string>& lowered_names) {
+ExtractedFacts extract_facts(const std::vector<std::string_view>& scenes, const NameOccurrences& names) {
   ExtractedFacts extracted;
   extracted.by_scene.resize(scenes.size());
   for (std::size_t scene = 0; scene < scenes.size(); ++scene) {
@@ -109,12 +135,12 @@ ExtractedFacts extract_facts(const std::vector<std::string_view>& scenes,
     for (std::size_t i = 0; i < sentences.size(); ++i) {
       if (word_counts[i] < min_fact_words || is_question(sentences[i])) continue;
       const std::string lowered = common::unicode::to_lower(sentences[i]);
-      const double importance = fact_importance(lowered, lowered_names);
+      const double importance = fact_importance(lowered, names);
       if (importance < min_fact_importance) continue;
       const std::size_t id = extracted.facts.size();
       const double irony_weight = std::min(importance + (contains_any(danger_words(), lowered) ? 0.3 : 0.0), 1.0);
       extracted.traits.push_back(
-          FactTraits{is_quoted(sentences[i]), is_hidden_from_others(sentences[i]), irony_weight});
+          FactTraits{is_quoted(sentences[i]), hides_from_others(lowered), irony_weight});
       extracted.facts.push_back(StoryFact{id, sentences[i], scene, importance});
       extracted.by_scene[scene].push_back(id);
     }
@@ -184,12 +210,21 @@ std::string_view pov_label(const std::vector<std::string_view>& pov_characters, 
   return pov_of(pov_characters, scene).value_or(unnamed_pov);
 }
 
+std::vector<std::string_view> present_in(std::string_view scene, const std::vector<std::string_view>& characters,
+                                         const NameOccurrences& names) {
+  const std::vector<std::size_t> starts = names.first_starts(common::unicode::to_lower(scene));
+  std::vector<std::string_view> present;
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    if (starts[i] != std::string_view::npos) present.push_back(characters[i]);
+  }
+  return present;
+}
+
 // Scene s's facts reach the reader, the POV character and, when spoken aloud,
 // the others present; private ones leave those others uncertain.
-void learn_scene(std::size_t scene, const ExtractedFacts& extracted, std::string_view scene_text, const std::vector<std::string_view>& characters,
+void learn_scene(std::size_t scene, const ExtractedFacts& extracted, const std::vector<std::string_view>& present,
                  std::optional<std::string_view> pov, Cast& cast, KnowledgeGap& reader_knowledge,
                  std::vector<RevelationEvent>& revelations) {
-  const std::vector<std::string_view> present = characters_present(scene_text, characters);
   std::vector<std::size_t> others;
   for (const std::string_view name : present) {
     if (!pov || name != *pov) others.push_back(*cast.find(name));
@@ -331,17 +366,12 @@ void append_insights(EpistemicResult& result, const std::vector<std::string_view
 }  // namespace
 
 bool is_hidden_from_others(std::string_view sentence) {
-  return contains_any(private_thought_markers(), common::unicode::to_lower(sentence));
+  return hides_from_others(common::unicode::to_lower(sentence));
 }
 
 std::vector<std::string_view> characters_present(std::string_view scene,
                                                  const std::vector<std::string_view>& characters) {
-  const std::string lowered = common::unicode::to_lower(scene);
-  std::vector<std::string_view> present;
-  for (const std::string_view name : characters) {
-    if (lowered.find(common::unicode::to_lower(name)) != std::string::npos) present.push_back(name);
-  }
-  return present;
+  return present_in(scene, characters, NameOccurrences(characters));
 }
 
 EpistemicResult track_epistemics(const std::vector<std::string_view>& scenes,
@@ -350,16 +380,15 @@ EpistemicResult track_epistemics(const std::vector<std::string_view>& scenes,
   EpistemicResult result;
   if (scenes.empty()) return result;
 
-  std::vector<std::string> lowered_names;
-  lowered_names.reserve(characters.size());
-  for (const std::string_view name : characters) lowered_names.push_back(common::unicode::to_lower(name));
-  ExtractedFacts extracted = extract_facts(scenes, lowered_names);
+  const NameOccurrences names(characters);
+  ExtractedFacts extracted = extract_facts(scenes, names);
 
   Cast cast(characters);
   KnowledgeGap reader_knowledge;
   for (std::size_t scene = 0; scene < scenes.size(); ++scene) {
     const std::optional<std::string_view> pov = pov_of(pov_characters, scene);
-    learn_scene(scene, extracted, scenes[scene], characters, pov, cast, reader_knowledge, result.revelations);
+    learn_scene(scene, extracted, present_in(scenes[scene], characters, names), pov, cast, reader_knowledge,
+                result.revelations);
 
     // Without a POV state the whole of the reader's knowledge is hidden from
     // the POV. Characters learn only what the reader learns at the same time,

@@ -33,7 +33,8 @@ function runCases(fn, cases) {
 }
 
 test('the 13 functions are attached in registration order', () => {
-  assert.deepEqual(Object.keys(plotglass), [
+  // The text-substrate family closes the registration order.
+  assert.deepEqual(Object.keys(plotglass).slice(-13), [
     'explainPacing', 'explainTension', 'wordFrequencies', 'explainToneShift', 'explainWhiteRoom',
     'explainReadability', 'trainAndSimilarity', 'explainShowDontTell', 'trainAndFindNearest',
     'computeSceneConfidence', 'computeFindingConfidence', 'wordFrequenciesFromWords',
