@@ -56,6 +56,8 @@ function printStyleReport(text) {
 // Narrative analysis by family: one module of examples/plotglass/ a row, each
 // exporting print(plotglass, manuscript, chapters).
 const plotglassSections = [
+  require('./plotglass/epistemic_engine'),
+  require('./plotglass/causal_engine'),
 ];
 
 // The manuscript's chapters, split at its "CHAPTER ..." heading lines.
