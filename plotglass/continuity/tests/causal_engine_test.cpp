@@ -50,6 +50,15 @@ TEST(CausalEngine, TypesEventsByTheFirstListAndNamesTheEarliestCharacter) {
   EXPECT_EQ(result.events[2].event_type, CausalEventType::External);
 }
 
+TEST(CausalEngine, AnEmptyNameIsEveryonesAgentAndLinksEveryEventToTheFirst) {
+  const CausalAnalysisResult result =
+      analyze_causality({"Old lamps burned low. A dog barked twice. Rain fell on roofs."}, {"Rain", ""});
+  EXPECT_EQ(result.events[0].agent, "");
+  EXPECT_EQ(result.events[2].agent, "Rain");  // as early as the empty name, and listed first
+  EXPECT_EQ(links_of(result), (std::vector<Link>{{0, 1, 0.6, CausalLinkType::Enabling},
+                                                 {0, 2, 0.6, CausalLinkType::Enabling}}));
+}
+
 TEST(CausalEngine, AConsequenceGoesBackToItsAgentsActionInAnEarlierScene) {
   const CausalAnalysisResult result = analyze_causality(
       {"Mira opened the heavy door. The wind howled across empty fields.", "Mira wept because nothing was left."},
