@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "common/napi/readers.hpp"
@@ -40,6 +41,23 @@ napi_value texts(napi_env env, const std::vector<std::string>& items) {
 
 napi_value ids(napi_env env, const std::vector<std::size_t>& items) { return js::make_array_of(env, items, count); }
 
+// The texts that recur from object to object (enumeration names, character
+// names, fixed labels), each made into a JS string once per call.
+class RecurringTexts {
+ public:
+  explicit RecurringTexts(napi_env env) : env_(env) {}
+
+  napi_value operator()(std::string_view text) {
+    const auto [entry, added] = made_.try_emplace(text, nullptr);
+    if (added) entry->second = js::make_string(env_, text);
+    return entry->second;
+  }
+
+ private:
+  napi_env env_;
+  std::unordered_map<std::string_view, napi_value> made_;
+};
+
 namespace epistemic = plotglass::continuity::epistemic_engine;
 
 napi_value character_states(napi_env env, const std::map<std::string, epistemic::EpistemicState>& states) {
@@ -62,6 +80,7 @@ napi_value epistemic_result(napi_env env, const epistemic::EpistemicResult& resu
   const js::ObjectShape<4> fact(env, {"content", "establishedScene", "id", "importance"});
   const js::ObjectShape<5> revelation(env, {"bitsRevealed", "dramaticEffect", "factId", "revealedTo", "scene"});
   const js::ObjectShape<3> point(env, {"scene", "source", "suspenseLevel"});
+  RecurringTexts recurring(env);
   return js::ObjectBuilder(env)
       .add("asymmetries", js::make_array_of(env, result.asymmetries,
                                             [&](napi_env env, const epistemic::EpistemicAsymmetry& a) {
@@ -86,14 +105,13 @@ napi_value epistemic_result(napi_env env, const epistemic::EpistemicResult& resu
                                             [&](napi_env env, const epistemic::RevelationEvent& r) {
                                               return revelation.build(
                                                   env, {number(env, r.bits_revealed),
-                                                        js::make_string(env, r.dramatic_effect),
-                                                        count(env, r.fact_id), js::make_string(env, r.revealed_to),
+                                                        recurring(r.dramatic_effect), count(env, r.fact_id),
+                                                        recurring(r.revealed_to),
                                                         count(env, r.scene)});
                                             }))
       .add("suspenseCurve", js::make_array_of(env, result.suspense_curve,
                                               [&](napi_env env, const epistemic::SuspensePoint& p) {
-                                                return point.build(env, {count(env, p.scene),
-                                                                         js::make_string(env, p.source),
+                                                return point.build(env, {count(env, p.scene), recurring(p.source),
                                                                          number(env, p.suspense_level)});
                                               }))
       .build();
@@ -106,6 +124,7 @@ napi_value causal_result(napi_env env, const causal::CausalAnalysisResult& resul
   const js::ObjectShape<5> event(env, {"agent", "description", "eventType", "id", "scene"});
   const js::ObjectShape<4> link(env, {"cause", "effect", "linkType", "strength"});
   const js::ObjectShape<5> hole(env, {"causalGap", "description", "problem", "scene", "suggestion"});
+  RecurringTexts recurring(env);
   return js::ObjectBuilder(env)
       .add("causalDensity", number(env, result.causal_density))
       .add("counterfactuals", js::make_array_of(env, result.counterfactuals,
@@ -118,15 +137,15 @@ napi_value causal_result(napi_env env, const causal::CausalAnalysisResult& resul
       .add("events", js::make_array_of(env, result.events,
                                        [&](napi_env env, const causal::CausalEvent& e) {
                                          return event.build(
-                                             env, {e.agent ? js::make_string(env, *e.agent) : js::make_null(env),
+                                             env, {e.agent ? recurring(*e.agent) : js::make_null(env),
                                                    js::make_string(env, e.description),
-                                                   js::make_string(env, causal::name_of(e.event_type)),
+                                                   recurring(causal::name_of(e.event_type)),
                                                    count(env, e.id), count(env, e.scene)});
                                        }))
       .add("links", js::make_array_of(env, result.links,
                                       [&](napi_env env, const causal::CausalLink& l) {
                                         return link.build(env, {count(env, l.cause), count(env, l.effect),
-                                                                js::make_string(env, causal::name_of(l.link_type)),
+                                                                recurring(causal::name_of(l.link_type)),
                                                                 number(env, l.strength)});
                                       }))
       .add("longestChain", count(env, result.longest_chain))

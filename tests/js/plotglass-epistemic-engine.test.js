@@ -67,3 +67,10 @@ test('arguments must be arrays of strings', () => {
   assert.throws(() => trackEpistemics(['A scene.'], [1], []), { code: 'StringExpected' });
   assert.throws(() => trackEpistemics(['A scene.'], []), { code: 'ArrayExpected', message: 'Failed to get Array length' });
 });
+
+test('every character name keys its own state, "__proto__" included', () => {
+  const { characterStates } = trackEpistemics(['Nothing happens.'], ['__proto__', 'Ann'], []);
+  assert.deepEqual(Object.keys(characterStates), ['Ann', '__proto__']);
+  assert.equal(Object.getPrototypeOf(characterStates), Object.prototype);
+  assert.equal(characterStates.__proto__.character, '__proto__');
+});
