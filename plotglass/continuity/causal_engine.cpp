@@ -178,7 +178,9 @@ Story read_events(const std::vector<std::string_view>& scenes, const std::vector
   return story;
 }
 
-// Every event has at most one cause: a link goes only to an event not yet caused.
+// The links found so far and the events they cause. Each rule links only
+// events not yet caused, so every event has at most one cause and the links
+// form a forest.
 class Linker {
  public:
   explicit Linker(const Story& story) : story_(story), caused_(story.events.size(), false) {}
@@ -459,7 +461,8 @@ CausalAnalysisResult analyze_causality(const std::vector<std::string_view>& scen
 
   result.causal_density = static_cast<double>(result.links.size()) / static_cast<double>(event_count);
   const std::size_t outside_first_scene = event_count - story.scene_events.front().size();
-  // Caused events of the first scene count too, so coherence can pass 1.
+  // Every link causes a distinct event. Caused events of the first scene
+  // count too, so coherence can pass 1.
   result.plot_coherence = outside_first_scene == 0 ? 1.0
                                                    : static_cast<double>(result.links.size()) /
                                                          static_cast<double>(outside_first_scene);

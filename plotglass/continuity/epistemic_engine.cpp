@@ -139,8 +139,7 @@ ExtractedFacts extract_facts(const std::vector<std::string_view>& scenes, const 
       if (importance < min_fact_importance) continue;
       const std::size_t id = extracted.facts.size();
       const double irony_weight = std::min(importance + (contains_any(danger_words(), lowered) ? 0.3 : 0.0), 1.0);
-      extracted.traits.push_back(
-          FactTraits{is_quoted(sentences[i]), hides_from_others(lowered), irony_weight});
+      extracted.traits.push_back(FactTraits{is_quoted(sentences[i]), hides_from_others(lowered), irony_weight});
       extracted.facts.push_back(StoryFact{id, sentences[i], scene, importance});
       extracted.by_scene[scene].push_back(id);
     }
@@ -387,8 +386,11 @@ EpistemicResult track_epistemics(const std::vector<std::string_view>& scenes,
   KnowledgeGap reader_knowledge;
   for (std::size_t scene = 0; scene < scenes.size(); ++scene) {
     const std::optional<std::string_view> pov = pov_of(pov_characters, scene);
-    learn_scene(scene, extracted, present_in(scenes[scene], characters, names), pov, cast, reader_knowledge,
-                result.revelations);
+    // Presence matters only to the facts a scene establishes.
+    const std::vector<std::string_view> present = extracted.by_scene[scene].empty()
+                                                      ? std::vector<std::string_view>{}
+                                                      : present_in(scenes[scene], characters, names);
+    learn_scene(scene, extracted, present, pov, cast, reader_knowledge, result.revelations);
 
     // Without a POV state the whole of the reader's knowledge is hidden from
     // the POV. Characters learn only what the reader learns at the same time,
