@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <unordered_set>
 
 #include "common/unicode/unicode.hpp"
@@ -55,23 +56,28 @@ CausalEventType event_type_of(std::string_view lowered) {
   return CausalEventType::Action;
 }
 
-struct StopWords {
-  std::unordered_set<std::string_view> words;
-  std::size_t longest = 0;
+// A content word with its hash, which orders and compares words cheaply:
+// the bytes are looked at only when two hashes agree.
+struct ContentWord {
+  std::size_t hash;
+  std::string_view text;
 
-  bool contains(std::string_view word) const { return word.size() <= longest && words.contains(word); }
+  explicit ContentWord(std::string_view word) : hash(std::hash<std::string_view>{}(word)), text(word) {}
+  friend auto operator<=>(const ContentWord&, const ContentWord&) = default;
 };
 
-const StopWords& stop_words() {
-  static const StopWords stop = [] {
-    StopWords loaded;
-    for (const std::string_view word : substrate::word_list::lines(embedded::causal_stop_words())) {
-      loaded.words.insert(word);
-      loaded.longest = std::max(loaded.longest, word.size());
-    }
+struct HashOf {
+  std::size_t operator()(const ContentWord& word) const { return word.hash; }
+};
+
+const std::unordered_set<ContentWord, HashOf>& stop_words() {
+  static const std::unordered_set<ContentWord, HashOf> words = [] {
+    std::unordered_set<ContentWord, HashOf> loaded;
+    for (const std::string_view word : substrate::word_list::lines(embedded::causal_stop_words()))
+      loaded.emplace(word);
     return loaded;
   }();
-  return stop;
+  return words;
 }
 
 // What two event sentences are compared by: the characters each names and
@@ -79,7 +85,7 @@ const StopWords& stop_words() {
 // stop words, punctuation kept), both sorted and distinct.
 struct SentenceContent {
   std::vector<std::size_t> names;
-  std::vector<std::string_view> words;
+  std::vector<ContentWord> words;
 };
 
 // The positions of `names` (lower-cased) that occur in `lowered` as
@@ -105,13 +111,16 @@ NamesFound find_agent(std::string_view lowered, const NameOccurrences& names) {
   return found;
 }
 
-std::vector<std::string_view> content_words(std::string_view lowered) {
-  std::vector<std::string_view> words;
+std::vector<ContentWord> content_words(std::string_view lowered) {
+  std::vector<ContentWord> words;
   std::size_t pos = common::unicode::skip_white_space(lowered, 0, lowered.size());
   while (pos < lowered.size()) {
     const std::size_t end = common::unicode::find_white_space(lowered, pos, lowered.size());
     const std::string_view piece = lowered.substr(pos, end - pos);
-    if (piece.size() >= min_content_word_bytes && !stop_words().contains(piece)) words.push_back(piece);
+    if (piece.size() >= min_content_word_bytes) {
+      const ContentWord word(piece);
+      if (!stop_words().contains(word)) words.push_back(word);
+    }
     pos = common::unicode::skip_white_space(lowered, end, lowered.size());
   }
   std::sort(words.begin(), words.end());
