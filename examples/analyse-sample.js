@@ -56,6 +56,9 @@ function printStyleReport(text) {
 // Narrative analysis by family: one module of examples/plotglass/ a row, each
 // exporting print(plotglass, manuscript, chapters).
 const plotglassSections = [
+  require('./plotglass/genre-structure'),
+  require('./plotglass/world_state'),
+  require('./plotglass/promise-payoff'),
   require('./plotglass/epistemic_engine'),
   require('./plotglass/causal_engine'),
 ];

@@ -17,8 +17,20 @@ namespace continuity = plotglass::bindings::continuity;
 namespace substrate = plotglass::bindings::substrate;
 
 constexpr auto registrations = std::to_array<common::napi::Registration>({
+    {"listStructureTemplates", "list_structure_templates", structure::list_structure_templates},
+    {"detectGenre", "detect_genre", structure::detect_genre},
+    {"genreFromLabel", "genre_from_label", structure::genre_from_label},
+    {"getGenreProfile", "get_genre_profile", structure::get_genre_profile},
+    {"detectGenreSmart", "detect_genre_smart", structure::detect_genre_smart},
+    {"validateStructure", "validate_structure", structure::validate_structure},
+    {"suggestBestTemplate", "suggest_best_template", structure::suggest_best_template},
+    {"checkGenreCompliance", "check_genre_compliance", structure::check_genre_compliance},
+    {"evaluateAgainstGenre", "evaluate_against_genre", structure::evaluate_against_genre},
+    {"getStructureTemplate", "get_structure_template", structure::get_structure_template},
+    {"buildPromisePayoffLedger", "build_promise_payoff_ledger", structure::build_promise_payoff_ledger},
     {"trackEpistemics", "track_epistemics", continuity::track_epistemics},
     {"analyzeCausality", "analyze_causality", continuity::analyze_causality},
+    {"trackWorldState", "track_world_state", continuity::track_world_state},
     {"explainPacing", "explain_pacing", substrate::explain_pacing},
     {"explainTension", "explain_tension", substrate::explain_tension},
     {"wordFrequencies", "word_frequencies", substrate::word_frequencies},

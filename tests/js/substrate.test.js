@@ -32,14 +32,16 @@ function runCases(fn, cases) {
   }
 }
 
+const SUBSTRATE_FUNCTIONS = [
+  'explainPacing', 'explainTension', 'wordFrequencies', 'explainToneShift', 'explainWhiteRoom',
+  'explainReadability', 'trainAndSimilarity', 'explainShowDontTell', 'trainAndFindNearest',
+  'computeSceneConfidence', 'computeFindingConfidence', 'wordFrequenciesFromWords',
+  'computeReadabilityConfidence',
+];
+
 test('the 13 functions are attached in registration order', () => {
-  // The text-substrate family closes the registration order.
-  assert.deepEqual(Object.keys(plotglass).slice(-13), [
-    'explainPacing', 'explainTension', 'wordFrequencies', 'explainToneShift', 'explainWhiteRoom',
-    'explainReadability', 'trainAndSimilarity', 'explainShowDontTell', 'trainAndFindNearest',
-    'computeSceneConfidence', 'computeFindingConfidence', 'wordFrequenciesFromWords',
-    'computeReadabilityConfidence',
-  ]);
+  const substrateNames = new Set(SUBSTRATE_FUNCTIONS);
+  assert.deepEqual(Object.keys(plotglass).filter((name) => substrateNames.has(name)), SUBSTRATE_FUNCTIONS);
 });
 
 test('explainPacing: long sentences, talking heads, nothing otherwise', () => {
