@@ -60,6 +60,8 @@ const plotglassSections = [
   require('./plotglass/opening-entropy'),
   require('./plotglass/world_state'),
   require('./plotglass/promise-payoff'),
+  require('./plotglass/epistemic_engine'),
+  require('./plotglass/causal_engine'),
 ];
 
 // The manuscript's chapters, split at its "CHAPTER ..." heading lines.

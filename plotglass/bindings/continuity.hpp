@@ -4,6 +4,10 @@
 
 namespace plotglass::bindings::continuity {
 
+// Epistemic tracking and the causal engine.
+napi_value track_epistemics(napi_env env, napi_callback_info info);
+napi_value analyze_causality(napi_env env, napi_callback_info info);
+
 // World state.
 napi_value track_world_state(napi_env env, napi_callback_info info);
 
