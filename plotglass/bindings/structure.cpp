@@ -8,9 +8,11 @@
 #include "common/napi/values.hpp"
 #include "plotglass/bindings/arguments.hpp"
 #include "plotglass/bindings/json_value.hpp"
+#include "plotglass/structure/foreshadow.hpp"
 #include "plotglass/structure/genre.hpp"
 #include "plotglass/structure/genre_compliance.hpp"
 #include "plotglass/structure/structure.hpp"
+#include "plotglass/structure/theme.hpp"
 
 // The records' JSON-like forms, found by argument-dependent lookup.
 namespace plotglass::structure::genre {
@@ -113,6 +115,40 @@ void to_json(bindings::Json& json, const StructureReport& report) {
 
 }  // namespace plotglass::structure::structure
 
+namespace plotglass::structure::foreshadow {
+
+void to_json(bindings::Json& json, const ForeshadowingItem& item) {
+  json = bindings::Json{{"setupTerm", item.setup_term},
+                        {"setupScene", item.setup_scene},
+                        {"payoffScene", item.payoff_scene ? bindings::Json(*item.payoff_scene) : bindings::Json()},
+                        {"setupCount", item.setup_count},
+                        {"payoffCount", item.payoff_count},
+                        {"payoffQuality", item.payoff_quality},
+                        {"status", item.status},
+                        {"suggestion", item.suggestion}};
+}
+
+}  // namespace plotglass::structure::foreshadow
+
+namespace plotglass::structure::theme {
+
+void to_json(bindings::Json& json, const ThematicResolution& resolution) {
+  json = bindings::Json{{"themeName", resolution.theme_name},
+                        {"act1Presence", resolution.act1_presence},
+                        {"act2Presence", resolution.act2_presence},
+                        {"act3Presence", resolution.act3_presence},
+                        {"isResolved", resolution.is_resolved},
+                        {"status", resolution.status},
+                        {"quartilePresence", resolution.quartile_presence},
+                        {"chapterCurve", resolution.chapter_curve},
+                        {"peakChapter", resolution.peak_chapter},
+                        {"consistency", resolution.consistency},
+                        {"momentum", resolution.momentum},
+                        {"momentumLabel", resolution.momentum_label}};
+}
+
+}  // namespace plotglass::structure::theme
+
 namespace plotglass::bindings::structure {
 
 namespace {
@@ -120,6 +156,8 @@ namespace {
 namespace genre = plotglass::structure::genre;
 namespace genre_compliance = plotglass::structure::genre_compliance;
 namespace templates = plotglass::structure::structure;
+namespace foreshadow = plotglass::structure::foreshadow;
+namespace theme = plotglass::structure::theme;
 using common::napi::call_frame;
 
 // The family's failures that reach JS.
@@ -237,6 +275,31 @@ napi_value get_structure_template(napi_env env, napi_callback_info info) {
   return call_frame<1>(env, info, [](napi_env env, auto args) {
     const std::string name = read_string(env, args[0]);
     return json_result(env, value_or_throw(templates::get_structure_template(name)));
+  });
+}
+
+// Foreshadowing and themes.
+
+napi_value analyze_resolution(napi_env env, napi_callback_info info) {
+  return call_frame<1>(env, info, [](napi_env env, auto args) {
+    const std::vector<theme::ThemeScores> chapters = array_of(map_of(read_f64))(env, args[0]);
+    return json_result(env, theme::analyze_resolution(chapters));
+  });
+}
+
+napi_value detect_themes_smart(napi_env env, napi_callback_info info) {
+  return call_frame<2>(env, info, [](napi_env env, auto args) {
+    const std::vector<std::string> texts = array_of(read_string)(env, args[0]);
+    const std::vector<std::vector<std::string>> tokens = array_of(array_of(read_string))(env, args[1]);
+    return json_result(env, theme::detect_themes_smart(texts, tokens));
+  });
+}
+
+napi_value analyze_foreshadowing(napi_env env, napi_callback_info info) {
+  return call_frame<2>(env, info, [](napi_env env, auto args) {
+    const std::vector<std::vector<std::string>> tokens = array_of(array_of(read_string))(env, args[0]);
+    const std::uint32_t scene_count = read_u32(env, args[1]);
+    return json_result(env, foreshadow::analyze_foreshadowing(tokens, scene_count));
   });
 }
 

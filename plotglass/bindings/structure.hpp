@@ -16,4 +16,9 @@ napi_value check_genre_compliance(napi_env env, napi_callback_info info);
 napi_value evaluate_against_genre(napi_env env, napi_callback_info info);
 napi_value get_structure_template(napi_env env, napi_callback_info info);
 
+// Foreshadowing and themes.
+napi_value analyze_resolution(napi_env env, napi_callback_info info);
+napi_value detect_themes_smart(napi_env env, napi_callback_info info);
+napi_value analyze_foreshadowing(napi_env env, napi_callback_info info);
+
 }  // namespace plotglass::bindings::structure
