@@ -1,6 +1,8 @@
 #include "plotglass/structure/foreshadow.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -17,7 +19,25 @@ namespace plotglass::structure::foreshadow {
 namespace {
 
 using Tokens = std::vector<std::string>;
-using WordSet = std::unordered_set<std::string_view>;
+// A cue list tested for exact membership. Nearly every token tested is not a
+// cue word; a screen of the lengths and first bytes present turns most of them
+// away before any hashing.
+class WordSet {
+ public:
+  void insert(std::string_view word) {
+    words_.insert(word);
+    if (word.size() < screen_.size()) screen_[word.size()] |= bit(word.front());
+  }
+  bool contains(std::string_view word) const {
+    if (word.empty() || (word.size() < screen_.size() && !(screen_[word.size()] & bit(word.front())))) return false;
+    return words_.contains(word);
+  }
+
+ private:
+  static std::uint32_t bit(char c) { return std::uint32_t{1} << (static_cast<unsigned char>(c) & 31); }
+  std::unordered_set<std::string_view> words_;
+  std::array<std::uint32_t, 32> screen_{};
+};
 
 // The cue words, each list compared by exact membership; prolepsis phrases
 // are looked for as substrings of a scene's lowercase text.
@@ -65,22 +85,60 @@ struct Zones {
 bool is_qualifying(std::string_view token) {
   if (token.size() < 3) return false;
   for (std::size_t at = 0; at < token.size();) {
+    const auto byte = static_cast<unsigned char>(token[at]);
+    if (byte < 0x80) {
+      if (static_cast<unsigned char>((byte | 0x20) - 'a') > 'z' - 'a') return false;
+      ++at;
+      continue;
+    }
     const auto [cp, length] = common::utf8::decode(token, at);
-    if (cp < 0x80 ? !common::unicode::is_alphabetic(cp) : cp < 0xAA || !common::unicode::is_alphabetic(cp))
-      return false;
+    if (cp < 0xAA || !common::unicode::is_alphabetic(cp)) return false;
     at += length;
   }
   return true;
 }
 
-// The tokens around `center`, `radius` on each side, clipped to the scene.
-template <typename Visit>
-void visit_window(const Tokens& tokens, std::size_t center, std::size_t radius, bool with_center, Visit visit) {
-  const std::size_t first = center >= radius ? center - radius : 0;
-  const std::size_t last = std::min(center + radius, tokens.size() - 1);
-  for (std::size_t i = first; i <= last; ++i)
-    if (with_center || i != center) visit(tokens[i]);
+// The token's full lowercase form: the token itself when it has nothing to
+// lower (ASCII without capitals, as most tokens are), else a copy in `buffer`.
+std::string_view lowered(const std::string& token, std::string& buffer) {
+  const bool plain = std::ranges::none_of(token, [](char c) {
+    return (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
+  });
+  if (plain) return token;
+  buffer = common::unicode::to_lower(token);
+  return buffer;
 }
+
+// Whether a token is written exactly as its lowercase form.
+bool is_exact(const std::string& token, std::string_view term) {
+  return term.data() == token.data() || term == token;
+}
+
+// Where in a scene the words of one cue list stand: answers how many stand
+// within a window around a token without looking the window's tokens up.
+class CuePositions {
+ public:
+  enum class Compare { AsWritten, Lowercased };
+  CuePositions(const Tokens& tokens, const WordSet& words, Compare compare) : before_(tokens.size() + 1, 0) {
+    std::string buffer;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+      const std::string_view key = compare == Compare::Lowercased ? lowered(tokens[i], buffer) : tokens[i];
+      before_[i + 1] = before_[i] + words.contains(key);
+    }
+  }
+  // Cue words among the tokens from center - radius to center + radius,
+  // clipped to the scene, the token at center included.
+  std::size_t around(std::size_t center, std::size_t radius) const {
+    const std::size_t first = center >= radius ? center - radius : 0;
+    const std::size_t end = std::min(center + radius + 1, before_.size() - 1);
+    return before_[end] - before_[first];
+  }
+  bool at(std::size_t position) const { return before_[position + 1] != before_[position]; }
+
+ private:
+  std::vector<std::size_t> before_;  // cue words among the first i tokens
+};
+
 
 struct TermState {
   std::string term;
@@ -102,12 +160,13 @@ struct TermState {
 // on hash order.
 class TermTable {
  public:
-  std::size_t insert(const std::string& term) {
-    const auto [found, added] = index_.try_emplace(term, states_.size());
-    if (added) states_.emplace_back().term = term;
-    return found->second;
+  std::size_t insert(std::string_view term) {
+    if (const auto found = index_.find(term); found != index_.end()) return found->second;
+    index_.emplace(std::string(term), states_.size());
+    states_.emplace_back().term = term;
+    return states_.size() - 1;
   }
-  TermState* find(const std::string& term) {
+  TermState* find(std::string_view term) {
     const auto found = index_.find(term);
     return found == index_.end() ? nullptr : &states_[found->second];
   }
@@ -116,7 +175,11 @@ class TermTable {
 
  private:
   std::vector<TermState> states_;
-  std::unordered_map<std::string, std::size_t> index_;
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view term) const { return std::hash<std::string_view>{}(term); }
+  };
+  std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> index_;
 };
 
 constexpr std::size_t no_term = static_cast<std::size_t>(-1);
@@ -128,12 +191,13 @@ void read_setup_scene(TermTable& terms, const Tokens& tokens, std::size_t scene)
   std::vector<std::size_t> term_at(tokens.size(), no_term);
   std::vector<bool> exact(tokens.size(), false);
   std::vector<std::size_t> scene_terms;
+  std::string buffer;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     if (!is_qualifying(tokens[i])) continue;
-    const std::string term = common::unicode::to_lower(tokens[i]);
+    const std::string_view term = lowered(tokens[i], buffer);
     const std::size_t index = terms.insert(term);
     term_at[i] = index;
-    exact[i] = term == tokens[i];
+    exact[i] = is_exact(tokens[i], term);
     TermState& state = terms[index];
     if (state.setup_count == 0) state.setup_scene = scene;
     if (state.setup_count == 0 || state.last_setup_scene_seen != scene) {
@@ -145,17 +209,14 @@ void read_setup_scene(TermTable& terms, const Tokens& tokens, std::size_t scene)
 
   // Only the other tokens of the window count: an attention word must not
   // mark itself.
-  for (std::size_t i = 0; i < tokens.size(); ++i) {
-    if (!exact[i] || terms[term_at[i]].attention) continue;
-    bool marked = false;
-    visit_window(tokens, i, 5, false, [&](const std::string& token) { marked |= cue.attention.contains(token); });
-    if (marked) terms[term_at[i]].attention = true;
-  }
+  const CuePositions attention(tokens, cue.attention, CuePositions::Compare::AsWritten);
+  for (std::size_t i = 0; i < tokens.size(); ++i)
+    if (exact[i] && attention.around(i, 5) > attention.at(i)) terms[term_at[i]].attention = true;
 
   for (std::size_t i = 0; i + 2 < tokens.size(); ++i) {
-    if (tokens[i].size() != 3 || common::unicode::to_lower(tokens[i]) != "the") continue;
-    if (!cue.mystery.contains(common::unicode::to_lower(tokens[i + 1]))) continue;
-    const std::string marked = common::unicode::to_lower(tokens[i + 2]);
+    if (tokens[i].size() != 3 || lowered(tokens[i], buffer) != "the") continue;
+    if (!cue.mystery.contains(lowered(tokens[i + 1], buffer))) continue;
+    const std::string_view marked = lowered(tokens[i + 2], buffer);
     if (is_qualifying(marked)) terms[terms.insert(marked)].mystery = true;
   }
 
@@ -172,29 +233,35 @@ void read_setup_scene(TermTable& terms, const Tokens& tokens, std::size_t scene)
 }
 
 void read_middle_scene(TermTable& terms, const Tokens& tokens) {
+  std::string buffer;
   for (const std::string& token : tokens)
     if (is_qualifying(token))
-      if (TermState* state = terms.find(common::unicode::to_lower(token))) state->in_middle = true;
+      if (TermState* state = terms.find(lowered(token, buffer))) state->in_middle = true;
 }
 
 void read_payoff_scene(TermTable& terms, const Tokens& tokens, std::size_t scene, const Zones& zones) {
   const Cues& cue = cues();
+  // Found only when a rare term first needs them.
+  std::optional<CuePositions> intensity;
+  std::optional<CuePositions> use;
+  std::string buffer;
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     if (!is_qualifying(tokens[i])) continue;
-    const std::string term = common::unicode::to_lower(tokens[i]);
+    const std::string_view term = lowered(tokens[i], buffer);
     TermState* state = terms.find(term);
     if (state == nullptr) continue;
     ++state->payoff_count;
     if (state->payoff_scenes.empty() || state->payoff_scenes.back() != scene) state->payoff_scenes.push_back(scene);
     // The windows matter only for terms rare enough to be reported.
     if (!state->rare) continue;
-    if (term == tokens[i])
-      visit_window(tokens, i, 8, true,
-                   [&](const std::string& token) { state->intensity_hits += cue.intensity.contains(token); });
-    if (scene >= zones.last_quarter_start && !state->used)
-      visit_window(tokens, i, 6, true, [&](const std::string& token) {
-        state->used = state->used || cue.use.contains(common::unicode::to_lower(token));
-      });
+    if (is_exact(tokens[i], term)) {
+      if (!intensity) intensity.emplace(tokens, cue.intensity, CuePositions::Compare::AsWritten);
+      state->intensity_hits += intensity->around(i, 8);
+    }
+    if (scene >= zones.last_quarter_start && !state->used) {
+      if (!use) use.emplace(tokens, cue.use, CuePositions::Compare::Lowercased);
+      state->used = use->around(i, 6) > 0;
+    }
   }
 }
 
