@@ -20,6 +20,7 @@ const plotglass = require(path.join(root, 'build', 'libplotglass.node'));
 const suites = [
   require('./plotglass/genre-structure'),
   require('./plotglass/world_state'),
+  require('./plotglass/foreshadow-theme'),
 ];
 
 const calls = Number(process.argv[2] || 10);

@@ -58,6 +58,7 @@ function printStyleReport(text) {
 const plotglassSections = [
   require('./plotglass/genre-structure'),
   require('./plotglass/world_state'),
+  require('./plotglass/foreshadow-theme'),
 ];
 
 // The manuscript's chapters, split at its "CHAPTER ..." heading lines.
