@@ -19,6 +19,7 @@ namespace plotglass::structure::foreshadow {
 namespace {
 
 using Tokens = std::vector<std::string>;
+
 // A cue list tested for exact membership. Nearly every token tested is not a
 // cue word; a screen of the lengths and first bytes present turns most of them
 // away before any hashing.
@@ -139,7 +140,7 @@ class CuePositions {
   std::vector<std::size_t> before_;  // cue words among the first i tokens
 };
 
-
+// What a term gathers over the scenes.
 struct TermState {
   std::string term;
   std::size_t setup_count = 0;
