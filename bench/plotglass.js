@@ -24,6 +24,7 @@ const suites = [
   require('./plotglass/promise-payoff'),
   require('./plotglass/epistemic_engine'),
   require('./plotglass/causal_engine'),
+  require('./plotglass/foreshadow-theme'),
 ];
 
 const calls = Number(process.argv[2] || 10);

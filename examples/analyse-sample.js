@@ -62,6 +62,7 @@ const plotglassSections = [
   require('./plotglass/promise-payoff'),
   require('./plotglass/epistemic_engine'),
   require('./plotglass/causal_engine'),
+  require('./plotglass/foreshadow-theme'),
 ];
 
 // The manuscript's chapters, split at its "CHAPTER ..." heading lines.
