@@ -17,6 +17,11 @@ namespace continuity = plotglass::bindings::continuity;
 namespace substrate = plotglass::bindings::substrate;
 
 constexpr auto registrations = std::to_array<common::napi::Registration>({
+    {"resolveEntities", "resolve_entities", continuity::resolve_entities},
+    {"resolveCoreferences", "resolve_coreferences", continuity::resolve_coreferences},
+    {"buildCharacterGenderMap", "build_character_gender_map", continuity::build_character_gender_map},
+    {"resolveEntitiesWithCorrections", "resolve_entities_with_corrections",
+     continuity::resolve_entities_with_corrections},
     {"explainPacing", "explain_pacing", substrate::explain_pacing},
     {"explainTension", "explain_tension", substrate::explain_tension},
     {"wordFrequencies", "word_frequencies", substrate::word_frequencies},
