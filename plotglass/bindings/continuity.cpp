@@ -1,48 +1,19 @@
 #include "plotglass/bindings/continuity.hpp"
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
+#include "common/napi/values.hpp"
 #include "plotglass/bindings/arguments.hpp"
 #include "plotglass/bindings/entity_corrections.hpp"
 #include "plotglass/bindings/json_value.hpp"
 #include "plotglass/continuity/coreference.hpp"
 #include "plotglass/continuity/entity.hpp"
-
-// The records' JSON-like forms, found by argument-dependent lookup.
-namespace plotglass::continuity::entity {
-
-void to_json(bindings::Json& json, const Entity& entity) {
-  json = bindings::Json{{"id", entity.id},
-                        {"canonical", entity.canonical},
-                        {"kind", std::string(to_string(entity.kind))},
-                        {"aliases", entity.aliases},
-                        {"mentionCount", entity.mention_count},
-                        {"confidence", entity.confidence},
-                        {"provenance", std::string(substrate::common_types::to_string(entity.provenance))}};
-}
-
-}  // namespace plotglass::continuity::entity
-
-namespace plotglass::continuity::coreference {
-
-void to_json(bindings::Json& json, const Mention& mention) {
-  json = bindings::Json{{"text", mention.text},
-                        {"resolvedTo", mention.resolved_to ? bindings::Json(*mention.resolved_to) : bindings::Json()},
-                        {"start", mention.start},
-                        {"isPronoun", mention.is_pronoun},
-                        {"confidence", mention.confidence}};
-}
-
-void to_json(bindings::Json& json, const CorefResult& result) {
-  json = bindings::Json{{"mentions", result.mentions},
-                        {"characterMentions", result.character_mentions},
-                        {"pronounResolutionRate", result.pronoun_resolution_rate}};
-}
-
-}  // namespace plotglass::continuity::coreference
 
 namespace plotglass::bindings::continuity {
 
@@ -66,13 +37,65 @@ entity::EntityType read_entity_kind(const std::string& text) {
   return *kind;
 }
 
+// Entities and mentions come by the thousand from a whole manuscript: they
+// are built straight into JS objects of one shape each, with the keys in byte
+// order as every result has them, rather than through the JSON-like value.
+
+// Texts that recur (names, pronouns, kinds), each made a JS string once.
+class StringCache {
+ public:
+  explicit StringCache(napi_env env) : env_(env) {}
+  napi_value operator()(std::string_view text) {
+    const auto [found, fresh] = strings_.try_emplace(text);
+    if (fresh) found->second = common::napi::make_string(env_, text);
+    return found->second;
+  }
+
+ private:
+  napi_env env_;
+  std::unordered_map<std::string_view, napi_value> strings_;
+};
+
+napi_value entities_to_js(napi_env env, const std::vector<entity::Entity>& entities) {
+  namespace js = common::napi;
+  StringCache string_of(env);
+  const js::ObjectShape<7> shape(env,
+                                 {"aliases", "canonical", "confidence", "id", "kind", "mentionCount", "provenance"});
+  return js::make_array_of(env, entities, [&](napi_env env, const entity::Entity& entity) {
+    return shape.build(
+        env, {js::make_array_of(env, entity.aliases,
+                                [](napi_env env, const std::string& alias) { return js::make_string(env, alias); }),
+              js::make_string(env, entity.canonical), js::make_double(env, entity.confidence),
+              js::make_string(env, entity.id), string_of(entity::to_string(entity.kind)),
+              js::make_int64(env, static_cast<std::int64_t>(entity.mention_count)),
+              string_of(plotglass::substrate::common_types::to_string(entity.provenance))});
+  });
+}
+
+napi_value coref_result_to_js(napi_env env, const coreference::CorefResult& result) {
+  namespace js = common::napi;
+  StringCache string_of(env);
+  const js::ObjectShape<5> mention_shape(env, {"confidence", "isPronoun", "resolvedTo", "start", "text"});
+  napi_value mentions = js::make_array_of(env, result.mentions, [&](napi_env env, const coreference::Mention& mention) {
+    return mention_shape.build(
+        env, {js::make_double(env, mention.confidence), js::make_bool(env, mention.is_pronoun),
+              mention.resolved_to ? string_of(*mention.resolved_to) : js::make_null(env),
+              js::make_int64(env, static_cast<std::int64_t>(mention.start)), string_of(mention.text)});
+  });
+  return js::ObjectBuilder(env)
+      .add("characterMentions", json_to_js(env, Json(result.character_mentions)))
+      .add("mentions", mentions)
+      .add("pronounResolutionRate", js::make_double(env, result.pronoun_resolution_rate))
+      .build();
+}
+
 }  // namespace
 
 napi_value resolve_entities(napi_env env, napi_callback_info info) {
   return call_frame<2>(env, info, [](napi_env env, auto args) {
     const std::vector<entity::Mention> mentions = read_entity_mentions(env, args[0]);
     const std::string kind = read_string(env, args[1]);
-    return json_result(env, entity::resolve(mentions, read_entity_kind(kind)));
+    return entities_to_js(env, entity::resolve(mentions, read_entity_kind(kind)));
   });
 }
 
@@ -81,7 +104,7 @@ napi_value resolve_coreferences(napi_env env, napi_callback_info info) {
     const std::string text = read_string(env, args[0]);
     const std::vector<std::string> names = array_of(read_string)(env, args[1]);
     const std::optional<coreference::GenderMap> genders = optional_of(map_of(read_string))(env, args[2]);
-    return json_result(env, coreference::CoreferenceResolver::resolve(text, names, genders));
+    return coref_result_to_js(env, coreference::CoreferenceResolver::resolve(text, names, genders));
   });
 }
 
@@ -102,7 +125,7 @@ napi_value resolve_entities_with_corrections(napi_env env, napi_callback_info in
     std::vector<entity::EntityCorrection> corrections;
     corrections.reserve(records.size());
     for (const Json& record : records) corrections.push_back(correction_from_json(record));
-    return json_result(env, entity::resolve_with_corrections(mentions, kind, corrections));
+    return entities_to_js(env, entity::resolve_with_corrections(mentions, kind, corrections));
   });
 }
 

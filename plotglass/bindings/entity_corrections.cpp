@@ -12,9 +12,7 @@ namespace {
 
 namespace entity = plotglass::continuity::entity;
 
-[[noreturn]] void fail(std::string message) {
-  throw common::napi::Failure{napi_generic_failure, std::move(message)};
-}
+[[noreturn]] void fail(std::string message) { throw common::napi::Failure{napi_generic_failure, std::move(message)}; }
 
 // A float always shows as one, "2.0" rather than "2".
 std::string float_text(double number) {
@@ -72,7 +70,8 @@ entity::EntityCorrection correction_from_json(const Json& value) {
   }
   if (!value.is_array()) fail_type(value, "struct EntityCorrection");
   const std::size_t length = value.size();
-  if (length < 2) fail("invalid length " + std::to_string(length) + ", expected struct EntityCorrection with 2 elements");
+  if (length < 2)
+    fail("invalid length " + std::to_string(length) + ", expected struct EntityCorrection with 2 elements");
   if (length > 2) fail("invalid length " + std::to_string(length) + ", expected fewer elements in array");
   std::string surface = read_text(value[0]);
   return {std::move(surface), read_action(value[1])};

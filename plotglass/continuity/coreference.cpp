@@ -1,6 +1,7 @@
 #include "plotglass/continuity/coreference.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -45,10 +46,10 @@ class NameList {
   }
 
   // Where each name stands in the text as a whole word, ignoring case.
-  std::vector<std::vector<regex::Span>> occurrences(std::string_view text) const {
+  std::vector<std::vector<regex::Span>> occurrences(const regex::CheckedText& checked) const {
     std::vector<std::vector<regex::Span>> found(names_.size());
     for (std::size_t i = 0; i < names_.size(); ++i) {
-      if (patterns_[i]) found[i] = patterns_[i]->find_all(text);
+      if (patterns_[i]) found[i] = patterns_[i]->find_all(checked);
     }
     return found;
   }
@@ -58,22 +59,20 @@ class NameList {
   std::vector<std::optional<regex::Regex>> patterns_;
 };
 
-struct PronounCounts {
-  std::size_t male = 0;
-  std::size_t female = 0;
-};
+using PronounCounts = pronouns::GenderedCounts;
 
 // Counts the gendered pronouns of the window around one name occurrence. The
-// window is read lowercased, its own ends standing for the text's ends.
+// window is read lowercased, its own ends standing for the text's ends; an
+// ASCII window reads the same in either case, the matcher ignoring ASCII case.
 void count_window(std::string_view text, std::size_t start, std::size_t name_length, PronounCounts& counts) {
   const std::size_t from = common::utf8::floor_boundary(text, start >= gender_window ? start - gender_window : 0);
-  const std::size_t to =
-      common::utf8::ceil_boundary(text, std::min(text.size(), start + name_length + gender_window));
-  const std::string window = common::unicode::to_lower(text.substr(from, to - from));
-  for (const PronounMatch& pronoun : pronouns::find_pronouns(window)) {
-    if (pronoun.gender == PronounGender::Male) ++counts.male;
-    if (pronoun.gender == PronounGender::Female) ++counts.female;
-  }
+  const std::size_t to = common::utf8::ceil_boundary(text, std::min(text.size(), start + name_length + gender_window));
+  const std::string_view window = text.substr(from, to - from);
+  const bool ascii = common::utf8::ascii_run_end(window, 0, window.size()) == window.size();
+  const PronounCounts found =
+      pronouns::count_gendered_pronouns(ascii ? window : std::string_view(common::unicode::to_lower(window)));
+  counts.male += found.male;
+  counts.female += found.female;
 }
 
 std::string gender_from_counts(const PronounCounts& counts) {
@@ -84,8 +83,8 @@ std::string gender_from_counts(const PronounCounts& counts) {
   return "unknown";
 }
 
-void add_counts(std::string_view text, const NameList& names,
-                const std::vector<std::vector<regex::Span>>& occurrences, std::vector<PronounCounts>& counts) {
+void add_counts(std::string_view text, const NameList& names, const std::vector<std::vector<regex::Span>>& occurrences,
+                std::vector<PronounCounts>& counts) {
   for (std::size_t i = 0; i < names.size(); ++i) {
     for (const regex::Span& span : occurrences[i]) count_window(text, span.start, names.name(i).size(), counts[i]);
   }
@@ -147,9 +146,9 @@ const regex::Regex& paragraph_break_regex() {
 // offsets prepared once per text, so a pronoun costs no more for a long text.
 class PronounResolver {
  public:
-  PronounResolver(std::string_view text, const std::vector<std::string>& names, const NameList& list,
+  PronounResolver(const regex::CheckedText& checked, const std::vector<std::string>& names, const NameList& list,
                   const GenderMap& genders, std::vector<NameMention> mentions)
-      : text_(text), mentions_(std::move(mentions)) {
+      : text_(checked.view()), mentions_(std::move(mentions)) {
     for (std::size_t i = 0; i < list.size(); ++i) genders_.push_back(gender_of(genders, list.name(i)));
     for (std::size_t m = 0; m < mentions_.size(); ++m) {
       switch (genders_[mentions_[m].name]) {
@@ -171,10 +170,11 @@ class PronounResolver {
     }
     if (unwritten != 1) plural_name_.reset();
     // When names share a lowercase form, the last one in the list wins.
-    for (const std::string& name : names) lookup_.insert_or_assign(common::unicode::to_lower(name), list.index_of(name));
-    for (const regex::Span& span : paragraph_break_regex().find_all(text)) breaks_.push_back(span.start);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      if (text[i] == '.' || text[i] == '!' || text[i] == '?') terminators_.push_back(i);
+    for (const std::string& name : names)
+      lookup_.insert_or_assign(common::unicode::to_lower(name), list.index_of(name));
+    for (const regex::Span& span : paragraph_break_regex().find_all(checked)) breaks_.push_back(span.start);
+    for (std::size_t i = 0; i < text_.size(); ++i) {
+      if (text_[i] == '.' || text_[i] == '!' || text_[i] == '?') terminators_.push_back(i);
     }
   }
 
@@ -205,32 +205,20 @@ class PronounResolver {
   }
 
   // The name of the first capitalised word of the pronoun's sentence that is
-  // a name of the list.
+  // a name of the list; each sentence is searched once.
   std::optional<std::size_t> named_in_sentence(std::size_t position) {
     const auto after = std::lower_bound(terminators_.begin(), terminators_.end(), position);
     std::size_t start = after == terminators_.begin() ? 0 : *(after - 1) + 1;
     while (start < text_.size() && is_ascii_white_space(text_[start])) ++start;
+    const auto [cached, fresh] = named_in_sentences_.try_emplace(start);
+    if (!fresh) return cached->second;
     const std::size_t end = after == terminators_.end() ? text_.size() : *after + 1;
-    // The sentence's ends lie next to white space or terminators, so its
-    // capitalised words are those of the whole text inside it.
-    const std::vector<std::pair<std::size_t, std::size_t>>& named = capitalized_names();
-    const auto first = std::lower_bound(named.begin(), named.end(), std::pair{start, std::size_t{0}});
-    if (first == named.end() || first->first >= end) return std::nullopt;
-    return first->second;
-  }
-
-  // (start, name) of every capitalised word whose lowercase form names a
-  // character, found once per text when a reflexive pronoun first needs it.
-  const std::vector<std::pair<std::size_t, std::size_t>>& capitalized_names() {
-    if (!capitalized_) {
-      capitalized_.emplace();
-      for (regex::Matches match(capitalized_word_regex(), text_); match.next();) {
-        const regex::Span span = match.captures().span();
-        const auto found = lookup_.find(common::unicode::to_lower(text_.substr(span.start, span.end - span.start)));
-        if (found != lookup_.end()) capitalized_->emplace_back(span.start, found->second);
-      }
+    const std::string_view sentence = text_.substr(start, end - start);
+    for (regex::Matches match(capitalized_word_regex(), sentence); match.next();) {
+      const auto found = lookup_.find(common::unicode::to_lower(match.captures().str(0)));
+      if (found != lookup_.end()) return cached->second = found->second;
     }
-    return *capitalized_;
+    return std::nullopt;
   }
 
   // The last mention of the list before the position; of several at that
@@ -287,14 +275,14 @@ class PronounResolver {
   }
 
   std::string_view text_;
-  std::vector<NameMention> mentions_;  // by start; at equal starts in name-list order
-  std::vector<Gender> genders_;        // by name index
+  std::vector<NameMention> mentions_;                 // by start; at equal starts in name-list order
+  std::vector<Gender> genders_;                       // by name index
   std::vector<std::size_t> male_, female_, unknown_;  // mentions by their name's gender
   std::optional<std::size_t> plural_name_;
   std::unordered_map<std::string, std::size_t> lookup_;  // lowercase name to name index
   std::vector<std::size_t> breaks_;
   std::vector<std::size_t> terminators_;
-  std::optional<std::vector<std::pair<std::size_t, std::size_t>>> capitalized_;
+  std::unordered_map<std::size_t, std::optional<std::size_t>> named_in_sentences_;  // by sentence start
 };
 
 std::vector<NameMention> name_mentions(const std::vector<std::vector<regex::Span>>& occurrences) {
@@ -312,7 +300,8 @@ std::vector<NameMention> name_mentions(const std::vector<std::vector<regex::Span
 CorefResult CoreferenceResolver::resolve(std::string_view text, const std::vector<std::string>& names,
                                          const std::optional<GenderMap>& genders) {
   const NameList list(names);
-  const std::vector<std::vector<regex::Span>> occurrences = list.occurrences(text);
+  const regex::CheckedText checked(text);
+  const std::vector<std::vector<regex::Span>> occurrences = list.occurrences(checked);
   GenderMap built;
   if (!genders) {
     std::vector<PronounCounts> counts(list.size());
@@ -323,17 +312,20 @@ CorefResult CoreferenceResolver::resolve(std::string_view text, const std::vecto
   const GenderMap& gender_map = genders ? *genders : built;
 
   std::vector<NameMention> names_found = name_mentions(occurrences);
-  CorefResult result;
+  std::vector<Mention> name_list;
+  name_list.reserve(names_found.size());
   for (const NameMention& found : names_found) {
-    result.mentions.push_back({.text = std::string(text.substr(found.start, found.end - found.start)),
-                               .resolved_to = list.name(found.name),
-                               .start = found.start,
-                               .is_pronoun = false,
-                               .confidence = 0.95});
+    name_list.push_back({.text = std::string(text.substr(found.start, found.end - found.start)),
+                         .resolved_to = list.name(found.name),
+                         .start = found.start,
+                         .is_pronoun = false,
+                         .confidence = 0.95});
   }
 
-  PronounResolver resolver(text, names, list, gender_map, std::move(names_found));
+  PronounResolver resolver(checked, names, list, gender_map, std::move(names_found));
   const std::vector<PronounMatch> pronouns_found = pronouns::find_pronouns(text);
+  std::vector<Mention> pronoun_list;
+  pronoun_list.reserve(pronouns_found.size());
   std::size_t resolved = 0;
   for (const PronounMatch& pronoun : pronouns_found) {
     Mention mention{.text = std::string(text.substr(pronoun.start, pronoun.end - pronoun.start)),
@@ -346,10 +338,14 @@ CorefResult CoreferenceResolver::resolve(std::string_view text, const std::vecto
       mention.confidence = resolution->confidence;
       ++resolved;
     }
-    result.mentions.push_back(std::move(mention));
+    pronoun_list.push_back(std::move(mention));
   }
-  std::stable_sort(result.mentions.begin(), result.mentions.end(),
-                   [](const Mention& a, const Mention& b) { return a.start < b.start; });
+  // Both lists are in start order; at equal starts the name comes first.
+  CorefResult result;
+  result.mentions.reserve(name_list.size() + pronoun_list.size());
+  std::merge(std::make_move_iterator(name_list.begin()), std::make_move_iterator(name_list.end()),
+             std::make_move_iterator(pronoun_list.begin()), std::make_move_iterator(pronoun_list.end()),
+             std::back_inserter(result.mentions), [](const Mention& a, const Mention& b) { return a.start < b.start; });
 
   for (const std::string& name : names) result.character_mentions.try_emplace(name, 0);
   for (const Mention& mention : result.mentions) {
@@ -364,7 +360,7 @@ std::map<std::string, std::string> CoreferenceResolver::build_character_gender_m
     const std::vector<std::string>& texts, const std::vector<std::string>& names) {
   const NameList list(names);
   std::vector<PronounCounts> counts(list.size());
-  for (const std::string& text : texts) add_counts(text, list, list.occurrences(text), counts);
+  for (const std::string& text : texts) add_counts(text, list, list.occurrences(regex::CheckedText(text)), counts);
   return genders_from_counts(list, counts);
 }
 

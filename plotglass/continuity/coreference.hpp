@@ -25,7 +25,7 @@ struct Mention {
 struct CorefResult {
   std::vector<Mention> mentions;  // ordered by start; a name before a pronoun at the same start
   std::unordered_map<std::string, std::size_t> character_mentions;  // every name, with its mentions
-  double pronoun_resolution_rate;  // 1 when the text has no pronoun
+  double pronoun_resolution_rate;                                   // 1 when the text has no pronoun
 };
 
 // Name to gender text; "male", "female" and "neutral" are known genders.

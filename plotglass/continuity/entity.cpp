@@ -119,7 +119,8 @@ class Clustering {
     if (inserted) {
       TokenSet set;
       for (std::string& token : normalized_tokens(surface)) {
-        const auto [id, fresh] = token_numbers_.try_emplace(std::move(token), static_cast<std::uint32_t>(postings_.size()));
+        const auto [id, fresh] =
+            token_numbers_.try_emplace(std::move(token), static_cast<std::uint32_t>(postings_.size()));
         if (fresh) postings_.emplace_back();
         set.push_back(id->second);
       }

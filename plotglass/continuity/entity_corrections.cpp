@@ -106,8 +106,8 @@ std::vector<Entity> resolve_with_corrections(const std::vector<Mention>& mention
   for (const Entity& entity : entities) {
     // The canonical carries the mentions that the aliases, one each, leave.
     const std::size_t aliases = entity.aliases.size();
-    const std::size_t canonical_weight = std::max<std::size_t>(
-        1, entity.mention_count > aliases ? entity.mention_count - aliases : 0);
+    const std::size_t canonical_weight =
+        std::max<std::size_t>(1, entity.mention_count > aliases ? entity.mention_count - aliases : 0);
     const auto place = [&](const std::string& surface, std::size_t weight) {
       const CorrectionAction* action = correction_for(surface);
       if (action == nullptr) {

@@ -60,17 +60,32 @@ const craft::lexicon::WordMatcher& pronoun_matcher() {
   return matcher;
 }
 
+// Calls `visit(match)` for each whole-word pronoun, in text order: whole-word
+// occurrences cannot overlap, so their end order is their start order.
+template <typename Visit>
+void for_each_pronoun(std::string_view text, Visit&& visit) {
+  pronoun_matcher().automaton().for_each_overlapping(text, [&](const craft::aho_corasick::Match& match) {
+    if (!craft::lexicon::is_whole_word(text, match.start, match.end)) return;
+    const Pronoun& pronoun = pronoun_table()[match.pattern];
+    visit(PronounMatch{match.start, match.end, pronoun.gender, pronoun.role});
+  });
+}
+
 }  // namespace
 
 std::vector<PronounMatch> find_pronouns(std::string_view text) {
   std::vector<PronounMatch> found;
-  // Whole-word occurrences cannot overlap, so their end order is text order.
-  pronoun_matcher().automaton().for_each_overlapping(text, [&](const craft::aho_corasick::Match& match) {
-    if (!craft::lexicon::is_whole_word(text, match.start, match.end)) return;
-    const Pronoun& pronoun = pronoun_table()[match.pattern];
-    found.push_back({match.start, match.end, pronoun.gender, pronoun.role});
-  });
+  for_each_pronoun(text, [&](const PronounMatch& match) { found.push_back(match); });
   return found;
+}
+
+GenderedCounts count_gendered_pronouns(std::string_view text) {
+  GenderedCounts counts;
+  for_each_pronoun(text, [&](const PronounMatch& match) {
+    if (match.gender == PronounGender::Male) ++counts.male;
+    if (match.gender == PronounGender::Female) ++counts.female;
+  });
+  return counts;
 }
 
 }  // namespace plotglass::continuity::pronouns

@@ -23,4 +23,12 @@ struct PronounMatch {
 // in text order ("he" inside "the" or "her" inside "herself" is none).
 std::vector<PronounMatch> find_pronouns(std::string_view text);
 
+struct GenderedCounts {
+  std::size_t male = 0;
+  std::size_t female = 0;
+};
+
+// The numbers of male and of female pronouns that `find_pronouns` finds.
+GenderedCounts count_gendered_pronouns(std::string_view text);
+
 }  // namespace plotglass::continuity::pronouns

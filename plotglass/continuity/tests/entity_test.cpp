@@ -54,7 +54,8 @@ TEST(EntityTokens, SplitLowercaseDropTitlesAndExpandOnlyALeadingNickname) {
 }
 
 TEST(EntityResolve, NestingSurfacesFormOneEntityChosenByCountThenLength) {
-  const auto entities = entity::resolve(plain({"Robert Smith", "Bob", "Mr. Smith", "Robert Smith"}), EntityType::Character);
+  const auto entities =
+      entity::resolve(plain({"Robert Smith", "Bob", "Mr. Smith", "Robert Smith"}), EntityType::Character);
   ASSERT_EQ(entities.size(), 1u);
   const entity::Entity& e = entities[0];
   EXPECT_EQ(e.canonical, "Robert Smith");
@@ -84,7 +85,8 @@ TEST(EntityResolve, EmbeddingsMustPointTheSameWayAsTheRunningCentroid) {
   EXPECT_EQ(apart[0].id, apart[1].id);
   // [1,0] and [1,1] join (cosine 0.707), moving the centroid to [1,0.5]: only
   // then does [0.3,1] (cosine 0.69 to it, 0.29 to [1,0]) join too.
-  EXPECT_EQ(entity::resolve({{"Anna", {1, 0}}, {"Anna", {1, 1}}, {"Anna", {0.3, 1}}}, EntityType::Character).size(), 1u);
+  EXPECT_EQ(entity::resolve({{"Anna", {1, 0}}, {"Anna", {1, 1}}, {"Anna", {0.3, 1}}}, EntityType::Character).size(),
+            1u);
   EXPECT_EQ(entity::resolve({{"Anna", {1, 0}}, {"Anna", {0.3, 1}}}, EntityType::Character).size(), 2u);
   // Another length never joins a centroid; a mention without one always may.
   EXPECT_EQ(entity::resolve({{"Anna", {1, 0}}, {"Anna", {1, 0, 0}}, {"Anna", {}}}, EntityType::Character).size(), 2u);
@@ -93,8 +95,8 @@ TEST(EntityResolve, EmbeddingsMustPointTheSameWayAsTheRunningCentroid) {
 
 TEST(EntityResolve, ConfidenceGrowsWithAliasesAndMentionsUpToOne) {
   EXPECT_DOUBLE_EQ(entity::resolve(plain({"Anna"}), EntityType::Character)[0].confidence, 0.14);
-  EXPECT_DOUBLE_EQ(entity::resolve(plain({"Anna", "Anna", "Anna", "Anna", "Anna"}), EntityType::Character)[0].confidence,
-                   0.7);
+  EXPECT_DOUBLE_EQ(
+      entity::resolve(plain({"Anna", "Anna", "Anna", "Anna", "Anna"}), EntityType::Character)[0].confidence, 0.7);
   EXPECT_DOUBLE_EQ(
       entity::resolve(plain({"Anna", "Anna Lee", "Miss Anna Lee", "Anna Lee Ray", "Anna"}), EntityType::Character)[0]
           .confidence,
@@ -103,8 +105,8 @@ TEST(EntityResolve, ConfidenceGrowsWithAliasesAndMentionsUpToOne) {
 
 TEST(EntityCorrections, RejectAndAssignReshapeTheEntities) {
   const auto mentions = plain({"Robert Smith", "Bob", "Mr. Smith", "Robert Smith"});
-  const auto corrected = entity::resolve_with_corrections(
-      mentions, EntityType::Character, {reject("Mr. Smith"), assign("Bobby", "Robert Smith")});
+  const auto corrected = entity::resolve_with_corrections(mentions, EntityType::Character,
+                                                          {reject("Mr. Smith"), assign("Bobby", "Robert Smith")});
   ASSERT_EQ(corrected.size(), 1u);
   EXPECT_EQ(corrected[0].canonical, "Robert Smith");
   EXPECT_EQ(corrected[0].aliases, (Strings{"Bob", "Bobby"}));
@@ -113,8 +115,8 @@ TEST(EntityCorrections, RejectAndAssignReshapeTheEntities) {
   EXPECT_EQ(corrected[0].provenance, Provenance::UserEdited);
 
   // Surfaces and canonicals match byte for byte.
-  const auto untouched = entity::resolve_with_corrections(mentions, EntityType::Character,
-                                                          {reject("bob"), assign("Bob", "robert smith")});
+  const auto untouched =
+      entity::resolve_with_corrections(mentions, EntityType::Character, {reject("bob"), assign("Bob", "robert smith")});
   EXPECT_EQ(canonicals(untouched), (Strings{"Robert Smith", "robert smith"}));
   EXPECT_EQ(untouched[0].aliases, (Strings{"Mr. Smith"}));
   EXPECT_EQ(untouched[0].provenance, Provenance::AiDerived);
@@ -150,8 +152,8 @@ TEST(EntityCorrections, TheLastCorrectionOfASurfaceWinsInBothPasses) {
                                                         {assign("Xavier", "Yves"), reject("Xavier")});
   EXPECT_EQ(canonicals(dropped), (Strings{"Anna"}));
   // Of two assigns for an unmentioned surface, the later one places it.
-  const auto placed = entity::resolve_with_corrections({}, EntityType::Character,
-                                                       {assign("Bob", "Robert"), assign("Bob", "Rob")});
+  const auto placed =
+      entity::resolve_with_corrections({}, EntityType::Character, {assign("Bob", "Robert"), assign("Bob", "Rob")});
   ASSERT_EQ(placed.size(), 1u);
   EXPECT_EQ(placed[0].canonical, "Rob");
   EXPECT_EQ(placed[0].aliases, (Strings{"Bob"}));
