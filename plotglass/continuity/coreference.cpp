@@ -29,7 +29,7 @@ class NameList {
  public:
   explicit NameList(const std::vector<std::string>& names) {
     for (const std::string& name : names) {
-      if (std::find(names_.begin(), names_.end(), name) != names_.end()) continue;
+      if (!index_.try_emplace(name, names_.size()).second) continue;
       names_.push_back(name);
       // An empty name would match the empty text at every word boundary.
       patterns_.push_back(name.empty() ? std::nullopt
@@ -41,9 +41,7 @@ class NameList {
   const std::string& name(std::size_t index) const { return names_[index]; }
 
   // Index of a name of the list.
-  std::size_t index_of(const std::string& name) const {
-    return static_cast<std::size_t>(std::find(names_.begin(), names_.end(), name) - names_.begin());
-  }
+  std::size_t index_of(const std::string& name) const { return index_.at(name); }
 
   // Where each name stands in the text as a whole word, ignoring case.
   std::vector<std::vector<regex::Span>> occurrences(const regex::CheckedText& checked) const {
@@ -57,6 +55,7 @@ class NameList {
  private:
   std::vector<std::string> names_;
   std::vector<std::optional<regex::Regex>> patterns_;
+  std::unordered_map<std::string, std::size_t> index_;
 };
 
 using PronounCounts = pronouns::GenderedCounts;
