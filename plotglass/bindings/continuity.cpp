@@ -1,5 +1,6 @@
 #include "plotglass/bindings/continuity.hpp"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -75,11 +76,20 @@ napi_value entities_to_js(napi_env env, const std::vector<entity::Entity>& entit
 napi_value coref_result_to_js(napi_env env, const coreference::CorefResult& result) {
   namespace js = common::napi;
   StringCache string_of(env);
+  // The confidences are a handful of fixed values, made JS numbers once each.
+  std::unordered_map<double, napi_value> confidences;
+  const auto confidence_of = [&](double confidence) {
+    const auto [found, fresh] = confidences.try_emplace(confidence);
+    if (fresh) found->second = js::make_double(env, confidence);
+    return found->second;
+  };
+  const std::array<napi_value, 2> flags{js::make_bool(env, false), js::make_bool(env, true)};
+  napi_value null = js::make_null(env);
   const js::ObjectShape<5> mention_shape(env, {"confidence", "isPronoun", "resolvedTo", "start", "text"});
   napi_value mentions = js::make_array_of(env, result.mentions, [&](napi_env env, const coreference::Mention& mention) {
     return mention_shape.build(
-        env, {js::make_double(env, mention.confidence), js::make_bool(env, mention.is_pronoun),
-              mention.resolved_to ? string_of(*mention.resolved_to) : js::make_null(env),
+        env, {confidence_of(mention.confidence), flags[mention.is_pronoun ? 1 : 0],
+              mention.resolved_to ? string_of(*mention.resolved_to) : null,
               js::make_int64(env, static_cast<std::int64_t>(mention.start)), string_of(mention.text)});
   });
   return js::ObjectBuilder(env)
