@@ -25,6 +25,7 @@ const suites = [
   require('./plotglass/epistemic_engine'),
   require('./plotglass/causal_engine'),
   require('./plotglass/foreshadow-theme'),
+  require('./plotglass/entities'),
 ];
 
 const calls = Number(process.argv[2] || 10);

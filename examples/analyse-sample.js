@@ -63,6 +63,7 @@ const plotglassSections = [
   require('./plotglass/epistemic_engine'),
   require('./plotglass/causal_engine'),
   require('./plotglass/foreshadow-theme'),
+  require('./plotglass/characters'),
 ];
 
 // The manuscript's chapters, split at its "CHAPTER ..." heading lines.

@@ -63,6 +63,16 @@ std::vector<Span> Regex::find_all(std::string_view text) const {
   return spans;
 }
 
+std::vector<Span> Regex::find_all(const CheckedText& text) const {
+  std::vector<Span> spans;
+  for (Matches matches(*this, text); matches.next();) spans.push_back(matches.captures().span());
+  return spans;
+}
+
+CheckedText::CheckedText(std::string_view text) : text_(text) {
+  if (!common::utf8::is_valid(text)) throw MatchError("pattern search failed: invalid UTF-8 text");
+}
+
 std::vector<std::string_view> Regex::split(std::string_view text) const {
   std::vector<std::string_view> pieces;
   std::size_t piece_start = 0;
@@ -98,6 +108,8 @@ Matches::Matches(const Regex& regex, std::string_view text)
   captures_.ovector_ = pcre2_get_ovector_pointer(data_);
   captures_.group_count_ = pcre2_get_ovector_count(data_);
 }
+
+Matches::Matches(const Regex& regex, const CheckedText& text) : Matches(regex, text.view()) { checked_utf_ = true; }
 
 Matches::~Matches() { pcre2_match_data_free(data_); }
 

@@ -56,6 +56,14 @@ TEST(Regex, FindAllSkipsEmptyMatchesAtThePreviousEnd) {
   EXPECT_EQ(Regex::compile("x*").find_all("\u00E9"), (std::vector<Span>{{0, 0}, {2, 2}}));
 }
 
+TEST(Regex, ACheckedTextIsSearchedLikeAnyOther) {
+  const std::string text = "\u00C9mile and \u00E9mile, EMILE";
+  const Regex pattern = Regex::compile("(?i)\\b\u00E9mile\\b");
+  EXPECT_EQ(pattern.find_all(regex::CheckedText(text)), pattern.find_all(text));
+  EXPECT_EQ(pattern.find_all(text).size(), 2u);
+  EXPECT_THROW(regex::CheckedText("\xC3("), MatchError);
+}
+
 TEST(Regex, CapturesTellWhichGroupsTookPart) {
   const Regex pattern = Regex::compile("(a)|(b)(c)?");
   std::vector<std::string> seen;
