@@ -21,6 +21,7 @@ const suites = [
   require('./plotglass/genre-structure'),
   require('./plotglass/world_state'),
   require('./plotglass/promise-payoff'),
+  require('./plotglass/voices'),
 ];
 
 const calls = Number(process.argv[2] || 10);

@@ -59,6 +59,7 @@ const plotglassSections = [
   require('./plotglass/genre-structure'),
   require('./plotglass/world_state'),
   require('./plotglass/promise-payoff'),
+  require('./plotglass/voices'),
 ];
 
 // The manuscript's chapters, split at its "CHAPTER ..." heading lines.

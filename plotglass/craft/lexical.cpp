@@ -7,9 +7,9 @@
 
 namespace plotglass::craft::lexical {
 
-std::vector<std::pair<std::string, double>> reciprocal_rank_fusion(const std::vector<std::vector<std::string>>& rankings,
-                                                                   double k, std::uint32_t limit) {
-  std::vector<std::pair<std::string, double>> fused;
+FusedRanking reciprocal_rank_fusion(const std::vector<std::vector<std::string>>& rankings, double k,
+                                    std::uint32_t limit) {
+  FusedRanking fused;
   std::unordered_map<std::string_view, std::size_t> position_of;  // item to its index in `fused`
   for (const std::vector<std::string>& ranking : rankings) {
     for (std::size_t rank = 0; rank < ranking.size(); ++rank) {

@@ -55,8 +55,10 @@ std::string suggestion(Feature dimension, const CharacterVoiceProfile& a, const 
   return {};
 }
 
-VoiceSimilarity compare_pair(const CharacterVoiceProfile& a, const std::array<double, comparison_dimensions>& vector_a,
-                             const CharacterVoiceProfile& b, const std::array<double, comparison_dimensions>& vector_b) {
+using Vector = std::array<double, comparison_dimensions>;
+
+VoiceSimilarity compare_pair(const CharacterVoiceProfile& a, const Vector& vector_a, const CharacterVoiceProfile& b,
+                             const Vector& vector_b) {
   double squares = 0;
   std::size_t closest = 0;
   double closest_gap = 0;
@@ -83,7 +85,7 @@ VoiceSimilarity compare_pair(const CharacterVoiceProfile& a, const std::array<do
 std::vector<VoiceSimilarity> compare_voices(std::span<const CharacterVoiceProfile> profiles) {
   std::vector<VoiceSimilarity> pairs;
   if (profiles.size() < 2) return pairs;
-  std::vector<std::array<double, comparison_dimensions>> vectors;
+  std::vector<Vector> vectors;
   vectors.reserve(profiles.size());
   for (const CharacterVoiceProfile& profile : profiles) vectors.push_back(normalize_vectors(profile));
   pairs.reserve(profiles.size() * (profiles.size() - 1) / 2);

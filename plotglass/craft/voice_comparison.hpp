@@ -34,6 +34,8 @@ std::vector<VoiceSimilarity> compare_voices(std::span<const CharacterVoiceProfil
 // before any removal), then keeps each profile's first ten.
 void refine_unique_phrases(std::vector<CharacterVoiceProfile>& profiles);
 
-VoiceAnalysisResult analyze_character_voices(std::span<const std::pair<std::string, std::vector<std::string>>> characters);
+// One profile per (name, lines) pair, in order, phrases refined, then compared.
+VoiceAnalysisResult analyze_character_voices(
+    std::span<const std::pair<std::string, std::vector<std::string>>> characters);
 
 }  // namespace plotglass::craft::voice

@@ -31,9 +31,11 @@ std::string drift_note(const FeatureDrift& drift) {
   const double to = drift.current;
   const std::string_view feature = drift.feature;
   if (feature == "sentence_length")
-    return advice_text::fill("Sentences {} (avg {:.1} → {:.1} words; {}% of range).", {direction, from, to, magnitude});
+    return advice_text::fill("Sentences {} (avg {:.1} → {:.1} words; {}% of range).",
+                             {direction, from, to, magnitude});
   if (feature == "vocabulary")
-    return advice_text::fill("Vocabulary richness {} ({:.2} → {:.2}; {}% of range).", {direction, from, to, magnitude});
+    return advice_text::fill("Vocabulary richness {} ({:.2} → {:.2}; {}% of range).",
+                             {direction, from, to, magnitude});
   if (feature == "question_rate")
     return advice_text::fill("Question rate {} ({:.0}% → {:.0}% of lines).", {direction, from * 100, to * 100});
   if (feature == "exclamation_rate")
@@ -43,7 +45,8 @@ std::string drift_note(const FeatureDrift& drift) {
   if (feature == "formality")
     return advice_text::fill("Formality {} ({:.2} → {:.2}; {}% of range).", {direction, from, to, magnitude});
   if (feature == "word_length")
-    return advice_text::fill("Word length {} (avg {:.1} → {:.1} chars; {}% of range).", {direction, from, to, magnitude});
+    return advice_text::fill("Word length {} (avg {:.1} → {:.1} chars; {}% of range).",
+                             {direction, from, to, magnitude});
   return {};
 }
 

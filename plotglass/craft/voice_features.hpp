@@ -11,7 +11,15 @@ namespace plotglass::craft::voice {
 
 // The seven features, in their fixed order; the first six are the dimensions
 // on which two characters are compared.
-enum class Feature { SentenceLength, Vocabulary, QuestionRate, ExclamationRate, ContractionRate, Formality, WordLength };
+enum class Feature {
+  SentenceLength,
+  Vocabulary,
+  QuestionRate,
+  ExclamationRate,
+  ContractionRate,
+  Formality,
+  WordLength,
+};
 
 inline constexpr std::array<Feature, 7> all_features{Feature::SentenceLength,  Feature::Vocabulary,
                                                      Feature::QuestionRate,    Feature::ExclamationRate,

@@ -32,8 +32,10 @@ double ratio(std::size_t part, std::size_t whole) {
 std::vector<std::string> top_content_words(const std::unordered_map<std::string, std::size_t>& tally) {
   std::vector<std::pair<std::string, std::size_t>> counted(tally.begin(), tally.end());
   const std::size_t kept = std::min(top_word_count, counted.size());
-  std::partial_sort(counted.begin(), counted.begin() + static_cast<std::ptrdiff_t>(kept), counted.end(),
-                    [](const auto& a, const auto& b) { return a.second != b.second ? a.second > b.second : a.first < b.first; });
+  const auto before = [](const auto& a, const auto& b) {
+    return a.second != b.second ? a.second > b.second : a.first < b.first;
+  };
+  std::partial_sort(counted.begin(), counted.begin() + static_cast<std::ptrdiff_t>(kept), counted.end(), before);
   std::vector<std::string> words;
   words.reserve(kept);
   for (std::size_t index = 0; index < kept; ++index) words.push_back(std::move(counted[index].first));

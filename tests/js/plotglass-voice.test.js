@@ -27,7 +27,7 @@ test('buildVoiceProfile: the measures of the lines, keys in byte order', () => {
     formalityScore: undefined, questionRate: 0.5, topWords: ["don't", 'know'], uniquePhrases: [], vocabularyRichness: 1,
   });
   assert.ok(Math.abs(anna.formalityScore - 0.025) < 1e-12);
-  assert.deepEqual(buildVoiceProfile('Nobody', []), { ...profile({ character: 'Nobody', formalityScore: 0.5 }) });
+  assert.deepEqual(buildVoiceProfile('Nobody', []), profile({ character: 'Nobody', formalityScore: 0.5 }));
   assert.ok(Math.abs(buildVoiceProfile('Blank', ['', ' ', '\t']).formalityScore - 0.4) < 1e-12);
   assert.throws(() => buildVoiceProfile('Anna', [1]), { code: 'StringExpected' });
 });
@@ -52,13 +52,13 @@ test('a similarity of exactly 0.85 is not too similar', () => {
 
 test('CharacterVoiceProfileInput: every field required, read in order', () => {
   const { avgWordLength, ...withoutWordLength } = profile();
-  assert.throws(() => compareVoices([withoutWordLength]), { code: 'InvalidArg', message: 'Missing field `avgWordLength`' });
+  assert.throws(() => compareVoices([withoutWordLength]),
+    { code: 'InvalidArg', message: 'Missing field `avgWordLength`' });
   assert.throws(() => compareVoices([profile({ avgSentenceLength: undefined })]),
     { code: 'InvalidArg', message: 'Missing field `avgSentenceLength`' });
   assert.throws(() => measureVoiceDrift(profile(), profile({ questionRate: null, topWords: null })),
     { code: 'NumberExpected', message: /on CharacterVoiceProfileInput\.questionRate$/ });
-  assert.throws(() => compareVoices([profile({ topWords: 'tea' })]),
-    { code: 'ArrayExpected' });
+  assert.throws(() => compareVoices([profile({ topWords: 'tea' })]), { code: 'ArrayExpected' });
   assert.throws(() => compareVoices([profile({ character: 7 })]),
     { code: 'StringExpected', message: /on CharacterVoiceProfileInput\.character$/ });
 });
@@ -68,7 +68,8 @@ test('measureVoiceDrift: identical profiles, and the exactly-0.15 drift with its
   assert.deepEqual(Object.keys(same), ['drifted', 'notes', 'overall', 'perFeature']);
   assert.deepEqual(same.perFeature.map(({ feature }) => feature), ['sentence_length', 'vocabulary', 'question_rate',
     'exclamation_rate', 'contraction_rate', 'formality', 'word_length']);
-  assert.deepEqual({ ...same, perFeature: undefined }, { drifted: false, notes: [], overall: 0, perFeature: undefined });
+  assert.deepEqual([same.drifted, same.notes, same.overall], [false, [], 0]);
+  assert.ok(same.perFeature.every(({ delta }) => delta === 0));
 
   const moved = measureVoiceDrift(profile(), profile({ questionRate: 0.05, exclamationRate: 1.0 }));
   assert.equal(moved.overall, 0.15);
@@ -81,7 +82,8 @@ test('measureVoiceDrift: identical profiles, and the exactly-0.15 drift with its
 });
 
 test('NaN in a profile: clamped to 0, reported as null, the order stays fixed', () => {
-  const drift = measureVoiceDrift(profile({ questionRate: NaN, avgSentenceLength: NaN }), profile({ questionRate: 0.5 }));
+  const baseline = profile({ questionRate: NaN, avgSentenceLength: NaN });
+  const drift = measureVoiceDrift(baseline, profile({ questionRate: 0.5 }));
   assert.deepEqual(drift.perFeature[0], { baseline: null, current: 0.5, delta: 0.5, feature: 'question_rate' });
   assert.deepEqual(drift.perFeature.map(({ feature }) => feature), ['question_rate', 'sentence_length', 'vocabulary',
     'exclamation_rate', 'contraction_rate', 'formality', 'word_length']);

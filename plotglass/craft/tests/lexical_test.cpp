@@ -19,7 +19,8 @@ TEST(ReciprocalRankFusion, SumsReciprocalRanksAndKeepsTheBest) {
   EXPECT_EQ(reciprocal_rank_fusion(rankings, 60, 10),
             (Fused{{"b", 1.0 / 62 + 1.0 / 61}, {"a", 1.0 / 61}, {"c", 1.0 / 62}}));
   EXPECT_EQ(reciprocal_rank_fusion(rankings, 60, 2), (Fused{{"b", 1.0 / 62 + 1.0 / 61}, {"a", 1.0 / 61}}));
-  EXPECT_EQ(reciprocal_rank_fusion(Rankings{{"x", "y", "x"}}, 60, 10), (Fused{{"x", 1.0 / 61 + 1.0 / 63}, {"y", 1.0 / 62}}));
+  EXPECT_EQ(reciprocal_rank_fusion(Rankings{{"x", "y", "x"}}, 60, 10),
+            (Fused{{"x", 1.0 / 61 + 1.0 / 63}, {"y", 1.0 / 62}}));
 }
 
 TEST(ReciprocalRankFusion, EmptyInputsAndLimits) {
