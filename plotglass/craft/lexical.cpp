@@ -1,5 +1,6 @@
 #include "plotglass/craft/lexical.hpp"
 
+#include <algorithm>
 #include <string_view>
 #include <unordered_map>
 
@@ -11,6 +12,12 @@ FusedRanking reciprocal_rank_fusion(const std::vector<std::vector<std::string>>&
                                     std::uint32_t limit) {
   FusedRanking fused;
   std::unordered_map<std::string_view, std::size_t> position_of;  // item to its index in `fused`
+  // Rankings usually list the same items: the longest one is a fair guess of
+  // how many there are.
+  std::size_t longest = 0;
+  for (const std::vector<std::string>& ranking : rankings) longest = std::max(longest, ranking.size());
+  position_of.reserve(longest);
+  fused.reserve(longest);
   for (const std::vector<std::string>& ranking : rankings) {
     for (std::size_t rank = 0; rank < ranking.size(); ++rank) {
       const double contribution = 1.0 / (k + static_cast<double>(rank + 1));

@@ -17,6 +17,8 @@ constexpr double note_threshold = 0.1;
 constexpr double drift_threshold = 0.15;
 
 // The sort key of a drift: its size, NaN below every number so it comes last.
+// The clamped features keep NaN out of the deltas today; the key keeps the
+// comparison a strict weak order whatever the features become.
 double drift_size(const FeatureDrift& drift) {
   const double size = std::abs(drift.delta);
   return std::isnan(size) ? -std::numeric_limits<double>::infinity() : size;
@@ -63,7 +65,6 @@ VoiceDrift measure_voice_drift(const CharacterVoiceProfile& baseline, const Char
                                  .current = raw_feature_value(current, feature)});
   }
   drift.overall = clamp(total / static_cast<double>(all_features.size()));
-  // The key is never NaN, so the comparison stays a strict weak order.
   std::stable_sort(drift.per_feature.begin(), drift.per_feature.end(),
                    [](const FeatureDrift& a, const FeatureDrift& b) { return drift_size(a) > drift_size(b); });
   for (const FeatureDrift& feature : drift.per_feature)
