@@ -64,6 +64,7 @@ const plotglassSections = [
   require('./plotglass/causal_engine'),
   require('./plotglass/foreshadow-theme'),
   require('./plotglass/characters'),
+  require('./plotglass/voices'),
 ];
 
 // The manuscript's chapters, split at its "CHAPTER ..." heading lines.
