@@ -22,6 +22,7 @@ const suites = [
   require('./plotglass/opening-entropy'),
   require('./plotglass/world_state'),
   require('./plotglass/promise-payoff'),
+  require('./plotglass/prose-quality'),
 ];
 
 const calls = Number(process.argv[2] || 10);

@@ -60,6 +60,7 @@ const plotglassSections = [
   require('./plotglass/opening-entropy'),
   require('./plotglass/world_state'),
   require('./plotglass/promise-payoff'),
+  require('./plotglass/prose-quality'),
 ];
 
 // The manuscript's chapters, split at its "CHAPTER ..." heading lines.

@@ -4,4 +4,7 @@
 
 namespace plotglass::bindings::craft {
 
+// Prose examples.
+napi_value collect_prose_examples(napi_env env, napi_callback_info info);
+
 }  // namespace plotglass::bindings::craft

@@ -31,6 +31,7 @@ constexpr auto registrations = std::to_array<common::napi::Registration>({
     {"trackThematicArgument", "track_thematic_argument", structure::track_thematic_argument},
     {"computeNarrativeEntropy", "compute_narrative_entropy", structure::compute_narrative_entropy},
     {"buildPromisePayoffLedger", "build_promise_payoff_ledger", structure::build_promise_payoff_ledger},
+    {"collectProseExamples", "collect_prose_examples", craft::collect_prose_examples},
     {"trackWorldState", "track_world_state", continuity::track_world_state},
     {"explainPacing", "explain_pacing", substrate::explain_pacing},
     {"explainTension", "explain_tension", substrate::explain_tension},
