@@ -27,10 +27,11 @@ constexpr std::size_t collection_cap = 50;
 constexpr std::size_t snippet_limit = 120;
 constexpr std::size_t cliche_context = 20;
 
+// A sentence needs more words than these for each test.
 constexpr std::size_t overlong_words = 50;
-constexpr std::size_t passive_min_words = 9;
-constexpr std::size_t filter_min_words = 6;
-constexpr std::size_t purple_min_words = 4;
+constexpr std::size_t passive_words = 8;
+constexpr std::size_t filter_words = 5;
+constexpr std::size_t purple_words = 3;
 constexpr std::size_t adverb_run = 3;
 constexpr std::size_t adjective_run = 3;
 constexpr std::size_t dialogue_run = 5;
@@ -145,27 +146,26 @@ void examine_sentence(std::string_view sentence, const std::vector<std::string_v
     add(examples, scene, "overlong_sentence", sentence,
         fill("This {}-word sentence may lose readers. Consider splitting it.", {count}));
   }
-  if (count >= passive_min_words && text::passive_regex().is_match(sentence)) {
+  if (count > passive_words && text::passive_regex().is_match(sentence)) {
     add(examples, scene, "passive_voice", sentence, "Consider rewriting in active voice for stronger impact.");
   }
   if (const auto adverbs = adverbs_of(sentence); adverbs.size() >= adverb_run) {
     add(examples, scene, "adverb_cluster", sentence,
-        fill("Found {} adverbs ({}). Consider removing some.",
-             {adverbs.size(), first_three_joined(adverbs)}));
+        fill("Found {} adverbs ({}). Consider removing some.", {adverbs.size(), first_three_joined(adverbs)}));
   }
   const std::string_view first_word = words.empty() ? std::string_view() : words.front();
   if (openers.repeats(first_word)) {
     add(examples, scene, "repetitive_opener", sentence,
         fill("Multiple consecutive sentences starting with '{}'. Vary your sentence openings.", {first_word}));
   }
-  if (!is_dialogue(sentence) && count >= filter_min_words) {
+  if (!is_dialogue(sentence) && count > filter_words) {
     if (const auto filter_word = filter_word_matcher().find_first(sentence)) {
       add(examples, scene, "filter_word", sentence,
           fill("Filter word '{}' creates narrative distance. Describe directly instead.",
                {to_lower(filter_word->text)}));
     }
   }
-  if (count >= purple_min_words) {
+  if (count > purple_words) {
     if (const auto run = adjective_run_of(words)) {
       // A run closing the sentence is reported once per identical sentence of
       // the scene; one followed by another word every time.

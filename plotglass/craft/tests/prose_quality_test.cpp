@@ -71,10 +71,12 @@ TEST(CollectProseExamples, EachDetectorOnItsCases) {
          "Found 3 consecutive adjectives. Trim to 1-2 for stronger prose."}}},
       {"a run closing the sentence is reported once per identical sentence",
        {"It was old, dark, cold. It was old, dark, cold."},
-       {{0, "purple_prose", "It was old, dark, cold.", "Found 3 consecutive adjectives. Trim to 1-2 for stronger prose."}}},
+       {{0, "purple_prose", "It was old, dark, cold.",
+         "Found 3 consecutive adjectives. Trim to 1-2 for stronger prose."}}},
       {"a run inside the sentence is reported every time",
        {"The old, dark, cold house. The old, dark, cold house."},
-       {{0, "purple_prose", "The old, dark, cold house.", "Found 3 consecutive adjectives. Trim to 1-2 for stronger prose."},
+       {{0, "purple_prose", "The old, dark, cold house.",
+         "Found 3 consecutive adjectives. Trim to 1-2 for stronger prose."},
         {0, "purple_prose", "The old, dark, cold house.",
          "Found 3 consecutive adjectives. Trim to 1-2 for stronger prose."}}},
       {"cliche snippet keeps the text as written",
@@ -95,8 +97,9 @@ TEST(CollectProseExamples, EachDetectorOnItsCases) {
         "Red b c d e f g h i. Blue b c d e f g h i j."},
        {{0, "monotonous_rhythm", "One two three four five six seven eight nine ten.",
          "4 consecutive sentences average ~10 words each. Vary sentence length for better rhythm."}}},
-      {"three similar sentences", {"One two three four five six seven eight nine ten. Alpha b c d e f g h i j k. "
-                                   "Red b c d e f g h i."},
+      {"three similar sentences",
+       {"One two three four five six seven eight nine ten. Alpha b c d e f g h i j k. "
+        "Red b c d e f g h i."},
        {}},
       {"openers The, the, THE",
        {"The cat sat down. the dog ran away fast today. THE bird flew."},
@@ -112,7 +115,8 @@ TEST(CollectProseExamples, EachDetectorOnItsCases) {
       {"punctuation attached to the opener makes another opener",
        {"The cat sat down. The dog ran away fast today. THE, bird flew."},
        {}},
-      {"51 words", {fifty_one},
+      {"51 words",
+       {fifty_one},
        {{0, "overlong_sentence", truncate(fifty_one),
          "This 51-word sentence may lose readers. Consider splitting it."}}},
       {"50 words", {words(50)}, {}},
@@ -132,7 +136,9 @@ TEST(CollectProseExamples, EachDetectorOnItsCases) {
        {{0, "floating_head_dialogue", "\"Hello.\"",
          "5 consecutive dialogue lines without action beats. Add gestures, movement, or sensory detail between "
          "lines."}}},
-      {"four dialogue lines", {"\"Hello.\"\n\"Where have you been all this long time, then?\"\n\"Out.\"\n\"Nothing.\""}, {}},
+      {"four dialogue lines",
+       {"\"Hello.\"\n\"Where have you been all this long time, then?\"\n\"Out.\"\n\"Nothing.\""},
+       {}},
       {"five dialogue lines broken by a narrative line",
        {"\"Hello.\"\n\"Where have you been all this long time, then?\"\nShe shrugged.\n\"Out.\"\n"
         "\"Doing what, if I may ask you that?\"\n\"Nothing.\""},
@@ -173,8 +179,8 @@ TEST(CollectProseExamples, TheOwnDetectorsStopAtTwentyFive) {
 
 // A scene of `count` (at most 14) sentences that each tell a feeling.
 std::string telling_scene(int count) {
-  static const char* feelings[] = {"angry",  "sad",         "happy",  "afraid",  "nervous",  "excited",   "beautiful",
-                                   "ugly",   "interesting", "boring", "amazing", "terrible", "wonderful", "horrible"};
+  static const char* feelings[] = {"angry", "sad",         "happy",  "afraid",  "nervous",  "excited",   "beautiful",
+                                   "ugly",  "interesting", "boring", "amazing", "terrible", "wonderful", "horrible"};
   std::string scene;
   for (int i = 0; i < count; ++i) scene += std::string("She was ") + feelings[i] + ". ";
   return scene;
