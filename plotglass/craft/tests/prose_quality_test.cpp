@@ -38,6 +38,7 @@ Examples own_examples(const Scenes& scenes) {
   return own;
 }
 
+// A sentence of `count` words: `first`, then "a" after "a".
 std::string words(std::size_t count, std::string_view first = "One") {
   std::string sentence(first);
   for (std::size_t i = 1; i < count; ++i) sentence += " a";
@@ -51,6 +52,8 @@ struct Case {
 };
 
 const std::string fifty_one = words(51);
+// 51 words, passive, with a filter word.
+const std::string knew_and_delivered = std::string("He knew the letter was delivered").append(words(46, ""));
 const std::string five_dialogue_lines =
     "\"Hello.\"\n\"Where have you been all this long time, then?\"\n\n\"Out.\"\n"
     "\"Doing what, if I may ask you that?\"\n\"Nothing.\"\nShe left.";
@@ -152,9 +155,7 @@ TEST(CollectProseExamples, EachDetectorOnItsCases) {
 }
 
 TEST(CollectProseExamples, OneSentenceMayAddSeveralExamplesAndTheScenesIndexThem) {
-  // 51 words, passive, a filter word.
-  const std::string sentence = "He knew the letter was delivered" + words(46, "");
-  const auto examples = own_examples({"Nothing here.", sentence});
+  const auto examples = own_examples({"Nothing here.", knew_and_delivered});
   ASSERT_EQ(examples.size(), 3u);
   EXPECT_EQ(examples[0].issue_type, "overlong_sentence");
   EXPECT_EQ(examples[1].issue_type, "passive_voice");
@@ -162,13 +163,15 @@ TEST(CollectProseExamples, OneSentenceMayAddSeveralExamplesAndTheScenesIndexThem
   for (const auto& example : examples) EXPECT_EQ(example.scene_id, 1u);
 }
 
+// An overlong sentence whose opener differs from its neighbours'.
+std::string overlong(int i) { return words(51, std::to_string(i)).append(" "); }
+
 // 24 overlong sentences, then one that gives three examples: the sentence that
 // reaches the cap runs all its detectors; nothing after it is examined.
 TEST(CollectProseExamples, TheOwnDetectorsStopAtTwentyFive) {
   std::string scene;
-  for (int i = 0; i < 24; ++i) scene += words(51, "W" + std::to_string(i)) + " ";
-  scene += "He knew the letter was delivered" + words(46, "") + " " + words(51, "Last") +
-           " It was a dark and stormy night.\n";
+  for (int i = 0; i < 24; ++i) scene += overlong(i);
+  scene += knew_and_delivered + " " + words(51, "Last") + " It was a dark and stormy night.\n";
   const auto examples = own_examples({scene, words(51)});
   ASSERT_EQ(examples.size(), 27u);
   EXPECT_EQ(examples[24].issue_type, "overlong_sentence");
@@ -188,7 +191,7 @@ std::string telling_scene(int count) {
 
 TEST(CollectProseExamples, TellingFindingsJoinWhileFewerThanFiftyWhenASceneBegins) {
   std::string full;
-  for (int i = 0; i < 25; ++i) full += words(51, "W" + std::to_string(i)) + " ";
+  for (int i = 0; i < 25; ++i) full += overlong(i);
   // 25 + 14 + 10 is 49: the third scene joins whole; 25 + 14 + 11 is 50.
   for (const auto& [second_scene, expected_total] : {std::pair{10, 63}, std::pair{11, 50}}) {
     const std::string first = telling_scene(14);
