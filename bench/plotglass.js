@@ -27,6 +27,7 @@ const suites = [
   require('./plotglass/foreshadow-theme'),
   require('./plotglass/entities'),
   require('./plotglass/voices'),
+  require('./plotglass/prose-quality'),
 ];
 
 const calls = Number(process.argv[2] || 10);

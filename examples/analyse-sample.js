@@ -65,6 +65,7 @@ const plotglassSections = [
   require('./plotglass/foreshadow-theme'),
   require('./plotglass/characters'),
   require('./plotglass/voices'),
+  require('./plotglass/prose-quality'),
 ];
 
 // The manuscript's chapters, split at its "CHAPTER ..." heading lines.

@@ -1,5 +1,5 @@
 #pragma once
-// The JS functions of the continuity family: continuity: gaps, timelines, anachronisms, entities, coreference, epistemics, causality and world state.
+// The JS functions of the continuity family: gaps, timelines, anachronisms, entities, coreference, epistemics, causality and world state.
 #include <node_api.h>
 
 namespace plotglass::bindings::continuity {

@@ -10,9 +10,11 @@
 #include <utility>
 #include <vector>
 
+#include "common/napi/readers.hpp"
 #include "plotglass/bindings/arguments.hpp"
 #include "plotglass/bindings/json_value.hpp"
 #include "plotglass/craft/lexical.hpp"
+#include "plotglass/craft/prose_quality.hpp"
 #include "plotglass/craft/subtext.hpp"
 #include "plotglass/craft/voice_comparison.hpp"
 #include "plotglass/craft/voice_drift.hpp"
@@ -244,6 +246,30 @@ napi_value measure_voice_drift_from_text(napi_env env, napi_callback_info info) 
     const std::vector<std::string> baseline_lines = read_texts(env, args[1]);
     const std::vector<std::string> current_lines = read_texts(env, args[2]);
     return json_result(env, voice::measure_voice_drift_from_text(character, baseline_lines, current_lines));
+  });
+}
+
+}  // namespace plotglass::bindings::craft
+
+// Prose examples.
+namespace plotglass::craft::prose_quality {
+
+void to_json(bindings::Json& json, const ProseExample& example) {
+  json = bindings::Json{{"sceneId", example.scene_id},
+                        {"issueType", example.issue_type},
+                        {"snippet", example.snippet},
+                        {"suggestion", example.suggestion}};
+}
+
+}  // namespace plotglass::craft::prose_quality
+
+namespace plotglass::bindings::craft {
+
+napi_value collect_prose_examples(napi_env env, napi_callback_info info) {
+  return common::napi::call_frame<1>(env, info, [](napi_env env, auto args) {
+    const std::vector<std::string> scenes = common::napi::read_string_array(env, args[0]);
+    const std::vector<std::string_view> borrowed(scenes.begin(), scenes.end());
+    return json_result(env, plotglass::craft::prose_quality::collect_prose_examples(borrowed));
   });
 }
 

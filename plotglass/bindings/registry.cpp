@@ -38,6 +38,7 @@ constexpr auto registrations = std::to_array<common::napi::Registration>({
     {"analyzeSubtext", "analyze_subtext", craft::analyze_subtext},
     {"buildVoiceProfile", "build_voice_profile", craft::build_voice_profile},
     {"measureVoiceDrift", "measure_voice_drift", craft::measure_voice_drift},
+    {"collectProseExamples", "collect_prose_examples", craft::collect_prose_examples},
     {"reciprocalRankFusion", "reciprocal_rank_fusion", craft::reciprocal_rank_fusion},
     {"analyzeCharacterVoices", "analyze_character_voices", craft::analyze_character_voices},
     {"measureVoiceDriftFromText", "measure_voice_drift_from_text", craft::measure_voice_drift_from_text},
