@@ -1,5 +1,203 @@
 #include "plotglass/bindings/continuity.hpp"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "plotglass/bindings/arguments.hpp"
+#include "plotglass/bindings/json_value.hpp"
+#include "plotglass/continuity/anachronism.hpp"
+#include "plotglass/continuity/gap_analysis.hpp"
+#include "plotglass/continuity/mental_model.hpp"
+#include "plotglass/continuity/timeline.hpp"
+
+// Gaps, anachronisms, timeline hints and the reader mental model: the
+// records' JSON-like forms, found by argument-dependent lookup.
+namespace plotglass::continuity::gap_analysis {
+
+void to_json(bindings::Json& json, const GapLocation& location) {
+  json = bindings::Json{{"afterScene", location.after_scene},
+                        {"beforeScene", bindings::json_or_null(location.before_scene)},
+                        {"affectedCharacters", location.affected_characters}};
+}
+
+void to_json(bindings::Json& json, const NarrativeGap& gap) {
+  json = bindings::Json{{"gapType", gap_type_name(gap.gap_type)},
+                        {"description", gap.description},
+                        {"location", gap.location},
+                        {"suggestion", gap.suggestion}};
+}
+
+void to_json(bindings::Json& json, const GapAnalysisResult& result) {
+  json = bindings::Json{{"gaps", result.gaps}, {"totalGapCount", result.total_gap_count}};
+}
+
+}  // namespace plotglass::continuity::gap_analysis
+
+namespace plotglass::continuity::anachronism {
+
+void to_json(bindings::Json& json, const AnachronismItem& item) {
+  json = bindings::Json{{"word", item.word},
+                        {"introducedYear", item.introduced_year},
+                        {"targetYear", item.target_year},
+                        {"sceneId", item.scene_id}};
+}
+
+}  // namespace plotglass::continuity::anachronism
+
+namespace plotglass::continuity::timeline {
+
+void to_json(bindings::Json& json, const TimelineEntry& entry) {
+  using bindings::json_or_null;
+  json =
+      bindings::Json{{"documentId", entry.document_id},           {"order", entry.order},
+                     {"timeHint", json_or_null(entry.time_hint)}, {"chronologyKey", json_or_null(entry.chronology_key)},
+                     {"lane", json_or_null(entry.lane)},          {"label", json_or_null(entry.label)},
+                     {"notes", json_or_null(entry.notes)}};
+}
+
+}  // namespace plotglass::continuity::timeline
+
+namespace plotglass::continuity::mental_model {
+
+void to_json(bindings::Json& json, const ReaderBelief& belief) {
+  json = bindings::Json{{"id", belief.id},
+                        {"subject", belief.subject},
+                        {"proposition", belief.proposition},
+                        {"confidence", belief.confidence},
+                        {"establishedAt", belief.established_at},
+                        {"lastReinforced", belief.last_reinforced},
+                        {"matchesTruth", bindings::json_or_null(belief.matches_truth)},
+                        {"category", belief_category_name(belief.category)},
+                        {"salience", belief.salience},
+                        {"sourceReliability", belief.source_reliability},
+                        {"inferenceChain", belief.inference_chain}};
+}
+
+void to_json(bindings::Json& json, const DramaticIrony& irony) {
+  json = bindings::Json{{"knowledge", irony.knowledge},
+                        {"ignorantCharacter", irony.ignorant_character},
+                        {"establishedAt", irony.established_at},
+                        {"resolvedAt", bindings::json_or_null(irony.resolved_at)},
+                        {"tension", irony.tension}};
+}
+
+void to_json(bindings::Json& json, const BeliefState& state) {
+  json = bindings::Json{{"afterScene", state.after_scene},       {"beliefs", state.beliefs},
+                        {"invalidated", state.invalidated},      {"introduced", state.introduced},
+                        {"beliefGap", state.belief_gap},         {"gapDelta", state.gap_delta},
+                        {"activeIronies", state.active_ironies}, {"archetypeDivergence", state.archetype_divergence}};
+}
+
+void to_json(bindings::Json& json, const InferenceChain& chain) {
+  json = bindings::Json{{"conclusionId", chain.conclusion_id},
+                        {"premiseIds", chain.premise_ids},
+                        {"strength", chain.strength},
+                        {"description", chain.description}};
+}
+
+void to_json(bindings::Json& json, const NarratorReliability& reliability) {
+  json = bindings::Json{{"overallScore", reliability.overall_score},
+                        {"unreliabilityEvidence", reliability.unreliability_evidence},
+                        {"intentional", reliability.intentional}};
+}
+
+void to_json(bindings::Json& json, const NarrativeEvent& event) {
+  json = bindings::Json{{"scene", event.scene},
+                        {"magnitude", event.magnitude},
+                        {"affectedBeliefs", event.affected_beliefs},
+                        {"eventType", event_type_name(event.event_type)},
+                        {"preparationScore", event.preparation_score}};
+}
+
+void to_json(bindings::Json& json, const ReaderExperienceNote& note) {
+  json = bindings::Json{{"scene", note.scene},
+                        {"noteType", note.note_type},
+                        {"description", note.description},
+                        {"craftImplication", note.craft_implication}};
+}
+
+void to_json(bindings::Json& json, const MentalModelResult& result) {
+  json = bindings::Json{{"trajectory", result.trajectory},
+                        {"revelations", result.revelations},
+                        {"twists", result.twists},
+                        {"stasisZones", result.stasis_zones},
+                        {"gapCurve", result.gap_curve},
+                        {"managementScore", result.management_score},
+                        {"dramaticIronies", result.dramatic_ironies},
+                        {"archetypeDivergencePeaks", result.archetype_divergence_peaks},
+                        {"narratorReliability", result.narrator_reliability},
+                        {"inferenceChains", result.inference_chains},
+                        {"readerExperience", result.reader_experience},
+                        {"engagementDiagnosis", result.engagement_diagnosis}};
+}
+
+}  // namespace plotglass::continuity::mental_model
+
 namespace plotglass::bindings::continuity {
+
+namespace {
+
+using common::napi::call_frame;
+
+// (text, scene) as [string, number]; stall zones as [number, number].
+constexpr auto read_scene_item = [](napi_env env, napi_value value) {
+  auto [text, scene] = tuple_of(read_string, read_u32)(env, value);
+  return std::pair<std::string, std::uint32_t>(std::move(text), scene);
+};
+constexpr auto read_scene_range = [](napi_env env, napi_value value) {
+  const auto [from, to] = tuple_of(read_u32, read_u32)(env, value);
+  return std::pair<std::uint32_t, std::uint32_t>(from, to);
+};
+constexpr auto read_document = [](napi_env env, napi_value value) {
+  auto [id, text] = tuple_of(read_string, read_string)(env, value);
+  return std::pair<std::string, std::string>(std::move(id), std::move(text));
+};
+
+}  // namespace
+
+napi_value analyze_gaps(napi_env env, napi_callback_info info) {
+  return call_frame<6>(env, info, [](napi_env env, auto args) {
+    const auto promises = array_of(read_scene_item)(env, args[0]);
+    const auto decisions = array_of(read_scene_item)(env, args[1]);
+    const auto stall_zones = array_of(read_scene_range)(env, args[2]);
+    const auto ironies = array_of(read_scene_item)(env, args[3]);
+    const std::uint32_t scene_count = read_u32(env, args[4]);
+    const std::uint32_t climax_scene = read_u32(env, args[5]);
+    return json_result(env, plotglass::continuity::gap_analysis::analyze_gaps(promises, decisions, stall_zones, ironies,
+                                                                              scene_count, climax_scene));
+  });
+}
+
+napi_value analyze_scene(napi_env env, napi_callback_info info) {
+  return call_frame<3>(env, info, [](napi_env env, auto args) {
+    const std::vector<std::string> words = array_of(read_string)(env, args[0]);
+    const std::int32_t target_year = read_i32(env, args[1]);
+    const std::uint32_t scene_id = read_u32(env, args[2]);
+    return json_result(env, plotglass::continuity::anachronism::analyze_scene(words, target_year, scene_id));
+  });
+}
+
+napi_value build_timeline(napi_env env, napi_callback_info info) {
+  return call_frame<1>(env, info, [](napi_env env, auto args) {
+    const auto documents = array_of(read_document)(env, args[0]);
+    return json_result(env, plotglass::continuity::timeline::build_timeline(documents));
+  });
+}
+
+napi_value build_mental_model(napi_env env, napi_callback_info info) {
+  return call_frame<4>(env, info, [](napi_env env, auto args) {
+    std::vector<std::vector<std::string>> lists;
+    for (napi_value arg : args) lists.push_back(array_of(read_string)(env, arg));
+    const auto borrowed = [&](std::size_t index) {
+      return std::vector<std::string_view>(lists[index].begin(), lists[index].end());
+    };
+    return json_result(env, plotglass::continuity::mental_model::build_mental_model(borrowed(0), borrowed(1),
+                                                                                    borrowed(2), borrowed(3)));
+  });
+}
 
 }  // namespace plotglass::bindings::continuity

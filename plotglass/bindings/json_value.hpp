@@ -4,6 +4,7 @@
 #include <node_api.h>
 
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "common/napi/failure.hpp"
 
@@ -19,6 +20,12 @@ Json json_from_js(napi_env env, napi_value value);
 // Non-finite floats become null; unsigned integers of 2^63 or more become
 // strings of their decimal digits.
 napi_value json_to_js(napi_env env, const Json& value);
+
+// An absent optional value is null.
+template <typename Value>
+Json json_or_null(const std::optional<Value>& value) {
+  return value ? Json(*value) : Json();
+}
 
 // Maps a record to the JSON-like value (through its to_json) and converts it;
 // a mapping failure becomes a "GenericFailure" with the mapper's message.

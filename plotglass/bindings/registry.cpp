@@ -17,6 +17,10 @@ namespace continuity = plotglass::bindings::continuity;
 namespace substrate = plotglass::bindings::substrate;
 
 constexpr auto registrations = std::to_array<common::napi::Registration>({
+    {"analyzeGaps", "analyze_gaps", continuity::analyze_gaps},
+    {"analyzeScene", "analyze_scene", continuity::analyze_scene},
+    {"buildTimeline", "build_timeline", continuity::build_timeline},
+    {"buildMentalModel", "build_mental_model", continuity::build_mental_model},
     {"explainPacing", "explain_pacing", substrate::explain_pacing},
     {"explainTension", "explain_tension", substrate::explain_tension},
     {"wordFrequencies", "word_frequencies", substrate::word_frequencies},

@@ -162,9 +162,10 @@ test('results: byte-ordered keys, non-finite floats as null, integers, absent op
   assert.deepEqual(Object.keys(integerKeys), ['2', '10']);
 });
 
-test("the add-on's Error reaches JS as GenericFailure with its prefix", () => {
+test("the add-on's Error reaches JS as GenericFailure with its prefix, a plain failure without one", () => {
   throwsWith(() => probe.failWithError('invalid'), 'GenericFailure', "invalid input: unknown template 'x'");
   throwsWith(() => probe.failWithError('other'), 'GenericFailure', 'analysis failed: nothing to analyse');
+  throwsWith(() => probe.failPlainly('unknown entity kind'), 'GenericFailure', 'unknown entity kind');
 });
 
 test('no C++ exception crosses into JS', () => {
