@@ -1,5 +1,9 @@
 #include "plotglass/continuity/timeline.hpp"
 
+#include <algorithm>
+#include <iterator>
+
+#include "common/unicode/utf8.hpp"
 #include "common/unicode/white_space.hpp"
 
 namespace plotglass::continuity::timeline {
@@ -38,12 +42,62 @@ const substrate::regex::Regex& temporal_re() {
   return pattern;
 }
 
+namespace {
+
+bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Every alternative of the pattern begins with a word boundary and a letter
+// or a digit, and a name must fill its word: a hint can only begin a word
+// that is a month or weekday name, "may", or one, two or four digits. For a
+// word of ASCII characters that is decided here; a word with any other
+// character (a caseless match, a digit of another script) is left to the
+// pattern.
+bool could_begin_hint(std::string_view word) {
+  static constexpr std::string_view names[] = {"january",  "february", "march",    "april",     "may",
+                                               "june",     "july",     "august",   "september", "october",
+                                               "november", "december", "monday",   "tuesday",   "wednesday",
+                                               "thursday", "friday",   "saturday", "sunday"};
+  if (word.size() > 9) return std::ranges::any_of(word, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  char lowered[9];
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(word[i]);
+    if (byte >= 0x80) return true;
+    lowered[i] = static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
+  }
+  const std::string_view lower(lowered, word.size());
+  if (std::ranges::all_of(lower, is_ascii_digit)) return lower.size() <= 2 || lower.size() == 4;
+  return std::ranges::find(names, lower) != std::end(names);
+}
+
+// The next word at or after `pos`: a maximal run of word characters.
+std::optional<std::pair<std::size_t, std::size_t>> next_word(std::string_view text, std::size_t pos) {
+  const auto is_word_at = [&](std::size_t at, std::size_t& length) {
+    const auto decoded = common::utf8::decode(text, at);
+    length = decoded.length;
+    return substrate::regex::is_word_character(decoded.code_point);
+  };
+  std::size_t length = 0;
+  while (pos < text.size() && !is_word_at(pos, length)) pos += length;
+  if (pos >= text.size()) return std::nullopt;
+  std::size_t end = pos;
+  while (end < text.size() && is_word_at(end, length)) end += length;
+  return std::pair{pos, end};
+}
+
+}  // namespace
+
 std::optional<std::string> first_time_hint(std::string_view text) {
-  const std::optional<substrate::regex::Span> match = temporal_re().find(text);
-  if (!match) return std::nullopt;
-  std::string hint = common::unicode::collapse_white_space(text.substr(match->start, match->end - match->start));
-  if (hint.empty()) return std::nullopt;
-  return hint;
+  // The leftmost match of the pattern, tried only where one can begin.
+  for (auto word = next_word(text, 0); word; word = next_word(text, word->second)) {
+    const auto [start, end] = *word;
+    if (!could_begin_hint(text.substr(start, end - start))) continue;
+    const std::optional<substrate::regex::Span> match = temporal_re().match_at(text, start);
+    if (!match) continue;
+    std::string hint = common::unicode::collapse_white_space(text.substr(match->start, match->end - match->start));
+    if (hint.empty()) return std::nullopt;
+    return hint;
+  }
+  return std::nullopt;
 }
 
 std::vector<TimelineEntry> build_timeline(const std::vector<Document>& documents) {

@@ -72,6 +72,9 @@ class Regex {
   bool is_match(std::string_view text) const;
   // The leftmost match.
   std::optional<Span> find(std::string_view text) const;
+  // The match that begins exactly at `start`, a character boundary of the
+  // text; the text before it is still seen by lookbehinds and `\b`.
+  std::optional<Span> match_at(std::string_view text, std::size_t start) const;
   // Successive non-overlapping matches, left to right.
   std::vector<Span> find_all(std::string_view text) const;
   // The pieces between successive matches, including a first and a last piece

@@ -56,6 +56,14 @@ TEST(Regex, FindAllSkipsEmptyMatchesAtThePreviousEnd) {
   EXPECT_EQ(Regex::compile("x*").find_all("\u00E9"), (std::vector<Span>{{0, 0}, {2, 2}}));
 }
 
+TEST(Regex, MatchAtBeginsExactlyThereAndStillSeesTheTextBefore) {
+  const Regex word = Regex::compile(R"(\bcat\w*)");
+  EXPECT_EQ(word.match_at("a cats b cat", 2), (Span{2, 6}));
+  EXPECT_EQ(word.match_at("a cats b cat", 1), std::nullopt);  // no search onwards
+  EXPECT_EQ(word.match_at("bobcat", 3), std::nullopt);        // no boundary after "bob"
+  EXPECT_EQ(Regex::compile("a|ab").match_at("xab", 1), (Span{1, 2}));  // leftmost-first
+}
+
 TEST(Regex, CapturesTellWhichGroupsTookPart) {
   const Regex pattern = Regex::compile("(a)|(b)(c)?");
   std::vector<std::string> seen;
