@@ -19,20 +19,21 @@
 namespace plotglass::continuity::gap_analysis {
 
 void to_json(bindings::Json& json, const GapLocation& location) {
-  json = bindings::Json{{"afterScene", location.after_scene},
-                        {"beforeScene", bindings::json_or_null(location.before_scene)},
-                        {"affectedCharacters", location.affected_characters}};
+  json["afterScene"] = location.after_scene;
+  json["beforeScene"] = bindings::json_or_null(location.before_scene);
+  json["affectedCharacters"] = location.affected_characters;
 }
 
 void to_json(bindings::Json& json, const NarrativeGap& gap) {
-  json = bindings::Json{{"gapType", gap_type_name(gap.gap_type)},
-                        {"description", gap.description},
-                        {"location", gap.location},
-                        {"suggestion", gap.suggestion}};
+  json["gapType"] = gap_type_name(gap.gap_type);
+  json["description"] = gap.description;
+  json["location"] = gap.location;
+  json["suggestion"] = gap.suggestion;
 }
 
 void to_json(bindings::Json& json, const GapAnalysisResult& result) {
-  json = bindings::Json{{"gaps", result.gaps}, {"totalGapCount", result.total_gap_count}};
+  json["gaps"] = result.gaps;
+  json["totalGapCount"] = result.total_gap_count;
 }
 
 }  // namespace plotglass::continuity::gap_analysis

@@ -61,6 +61,14 @@ test('text keeps every character, U+0000 included', () => {
   for (const text of ['', 'héllo', 'a\u0000b', '😀 emoji', 'x'.repeat(100000)]) {
     assert.equal(probe.readText(text), text);
   }
+  // Around the lengths at which a text stops fitting the reader's one-copy
+  // buffer, ending in characters of every width.
+  for (let bytes = 120; bytes <= 262; ++bytes) {
+    for (const last of ['a', 'é', '€', '😀', '\uD800']) {
+      const text = 'x'.repeat(bytes) + last;
+      assert.equal(probe.readText(text), text.replace('\uD800', '\uFFFD'), `${bytes} bytes and ${JSON.stringify(last)}`);
+    }
+  }
 });
 
 test('numbers follow Node-API 32-bit reading; floats pass as they are', () => {
@@ -110,6 +118,10 @@ test('maps read enumerable properties and skip undefined values', () => {
   throwsWith(() => probe.readNumberMap({ a: 'x' }), 'NumberExpected');
   const withNul = probe.readTextMap({ 'a\u0000b': 'v' });
   assert.deepEqual(Object.keys(withNul), ['a\u0000b']);
+  // A key named like the prototype link stays an ordinary own property.
+  const proto = probe.readTextMap({ ['__proto__']: 'v' });
+  assert.equal(Object.getOwnPropertyDescriptor(proto, '__proto__').value, 'v');
+  assert.equal(Object.getPrototypeOf(proto), Object.prototype);
 });
 
 test('records: missing, null and wrongly typed fields', () => {
