@@ -18,6 +18,10 @@ const plotglass = require(path.join(root, 'build', 'libplotglass.node'));
 // `sized: false` marks an input of fixed size (not taken from the novel), timed
 // once only.
 const suites = [
+  require('./plotglass/genre-structure'),
+  require('./plotglass/opening-entropy'),
+  require('./plotglass/world_state'),
+  require('./plotglass/promise-payoff'),
   require('./plotglass/gaps-timeline-anachronism'),
 ];
 

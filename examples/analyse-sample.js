@@ -56,6 +56,10 @@ function printStyleReport(text) {
 // Narrative analysis by family: one module of examples/plotglass/ a row, each
 // exporting print(plotglass, manuscript, chapters).
 const plotglassSections = [
+  require('./plotglass/genre-structure'),
+  require('./plotglass/opening-entropy'),
+  require('./plotglass/world_state'),
+  require('./plotglass/promise-payoff'),
   require('./plotglass/timeline-anachronism'),
 ];
 

@@ -1,10 +1,12 @@
 #include "plotglass/bindings/continuity.hpp"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "plotglass/bindings/arguments.hpp"
@@ -13,6 +15,7 @@
 #include "plotglass/continuity/gap_analysis.hpp"
 #include "plotglass/continuity/mental_model.hpp"
 #include "plotglass/continuity/timeline.hpp"
+#include "plotglass/continuity/world_state.hpp"
 
 // Gaps, anachronisms, timeline hints and the reader mental model: the
 // records' JSON-like forms, found by argument-dependent lookup.
@@ -20,7 +23,7 @@ namespace plotglass::continuity::gap_analysis {
 
 void to_json(bindings::Json& json, const GapLocation& location) {
   json["afterScene"] = location.after_scene;
-  json["beforeScene"] = bindings::json_or_null(location.before_scene);
+  json["beforeScene"] = bindings::or_null(location.before_scene);
   json["affectedCharacters"] = location.affected_characters;
 }
 
@@ -52,12 +55,12 @@ void to_json(bindings::Json& json, const AnachronismItem& item) {
 namespace plotglass::continuity::timeline {
 
 void to_json(bindings::Json& json, const TimelineEntry& entry) {
-  using bindings::json_or_null;
+  using bindings::or_null;
   json =
       bindings::Json{{"documentId", entry.document_id},           {"order", entry.order},
-                     {"timeHint", json_or_null(entry.time_hint)}, {"chronologyKey", json_or_null(entry.chronology_key)},
-                     {"lane", json_or_null(entry.lane)},          {"label", json_or_null(entry.label)},
-                     {"notes", json_or_null(entry.notes)}};
+                     {"timeHint", or_null(entry.time_hint)}, {"chronologyKey", or_null(entry.chronology_key)},
+                     {"lane", or_null(entry.lane)},          {"label", or_null(entry.label)},
+                     {"notes", or_null(entry.notes)}};
 }
 
 }  // namespace plotglass::continuity::timeline
@@ -71,7 +74,7 @@ void to_json(bindings::Json& json, const ReaderBelief& belief) {
                         {"confidence", belief.confidence},
                         {"establishedAt", belief.established_at},
                         {"lastReinforced", belief.last_reinforced},
-                        {"matchesTruth", bindings::json_or_null(belief.matches_truth)},
+                        {"matchesTruth", bindings::or_null(belief.matches_truth)},
                         {"category", belief_category_name(belief.category)},
                         {"salience", belief.salience},
                         {"sourceReliability", belief.source_reliability},
@@ -82,7 +85,7 @@ void to_json(bindings::Json& json, const DramaticIrony& irony) {
   json = bindings::Json{{"knowledge", irony.knowledge},
                         {"ignorantCharacter", irony.ignorant_character},
                         {"establishedAt", irony.established_at},
-                        {"resolvedAt", bindings::json_or_null(irony.resolved_at)},
+                        {"resolvedAt", bindings::or_null(irony.resolved_at)},
                         {"tension", irony.tension}};
 }
 
@@ -138,11 +141,87 @@ void to_json(bindings::Json& json, const MentalModelResult& result) {
 
 }  // namespace plotglass::continuity::mental_model
 
+// World state: the records' JSON-like forms, found by argument-dependent lookup.
+namespace plotglass::continuity::world_state {
+
+void to_json(bindings::Json& json, const WorldFact& fact) {
+  static constexpr std::array<std::string_view, std::variant_size_v<WorldFact>> kinds = {
+      "characterAt", "characterPossesses", "characterKnows", "characterWitnessed", "coLocated",
+      "communicationVector", "objectAt", "physicalConstraint", "temporalOrdering"};
+  using bindings::Json;
+  const Json fields = std::visit(
+      [](const auto& f) -> Json {
+        using Fact = std::decay_t<decltype(f)>;
+        if constexpr (std::is_same_v<Fact, CharacterAt>) return {{"character", f.character}, {"location", f.location}};
+        if constexpr (std::is_same_v<Fact, CharacterPossesses>)
+          return {{"character", f.character}, {"object", f.object}};
+        if constexpr (std::is_same_v<Fact, CharacterKnows>)
+          return {{"character", f.character}, {"information", f.information}};
+        if constexpr (std::is_same_v<Fact, CharacterWitnessed>) return {{"character", f.character}, {"event", f.event}};
+        if constexpr (std::is_same_v<Fact, CoLocated>)
+          return {{"character_a", f.character_a}, {"character_b", f.character_b}};
+        if constexpr (std::is_same_v<Fact, CommunicationVector>)
+          return {{"from", f.from}, {"to", f.to}, {"content", f.content}};
+        if constexpr (std::is_same_v<Fact, ObjectAt>) return {{"object", f.object}, {"location", f.location}};
+        if constexpr (std::is_same_v<Fact, PhysicalConstraint>)
+          return {{"character", f.character}, {"constraint", f.constraint}};
+        if constexpr (std::is_same_v<Fact, TemporalOrdering>) return {{"before", f.before}, {"after", f.after}};
+      },
+      fact);
+  json = Json{{std::string(kinds[fact.index()]), fields}};
+}
+
+void to_json(bindings::Json& json, ViolationType type) {
+  static constexpr std::array<std::string_view, 6> names = {"ImpossibleKnowledge",       "ImpossibleLocation",
+                                                            "ObjectContinuity",          "TemporalParadox",
+                                                            "UnestablishedRelationship", "PhysicalImpossibility"};
+  json = names[static_cast<std::size_t>(type)];
+}
+
+void to_json(bindings::Json& json, const ContinuityViolation& violation) {
+  json = bindings::Json{{"scene", violation.scene},
+                        {"violationType", violation.violation_type},
+                        {"description", violation.description},
+                        {"proof", violation.proof},
+                        {"severity", violation.severity},
+                        {"fixSuggestion", violation.fix_suggestion}};
+}
+
+void to_json(bindings::Json& json, const WorldStateSnapshot& snapshot) {
+  json = bindings::Json{{"afterScene", snapshot.after_scene},
+                        {"facts", snapshot.facts},
+                        {"newFacts", snapshot.new_facts},
+                        {"invalidatedFacts", snapshot.invalidated_facts}};
+}
+
+void to_json(bindings::Json& json, const CharacterKnowledgeState& state) {
+  json = bindings::Json{{"character", state.character},
+                        {"knows", state.knows},
+                        {"witnessed", state.witnessed},
+                        {"toldBy", state.told_by},
+                        {"locationsVisited", state.locations_visited},
+                        {"currentLocation", state.current_location ? bindings::Json(*state.current_location)
+                                                                   : bindings::Json()}};
+}
+
+void to_json(bindings::Json& json, const WorldStateResult& result) {
+  json = bindings::Json{{"snapshots", result.snapshots},
+                        {"violations", result.violations},
+                        {"characterKnowledge", result.character_knowledge},
+                        {"locationTimeline", result.location_timeline},
+                        {"informationFlow", result.information_flow},
+                        {"continuityScore", result.continuity_score},
+                        {"worldComplexity", result.world_complexity}};
+}
+
+}  // namespace plotglass::continuity::world_state
+
 namespace plotglass::bindings::continuity {
 
-namespace {
-
 using common::napi::call_frame;
+
+// Gaps, anachronisms, timeline hints and the reader mental model.
+namespace {
 
 // (text, scene) as [string, number]; stall zones as [number, number].
 constexpr auto read_scene_item = [](napi_env env, napi_value value) {
@@ -198,6 +277,18 @@ napi_value build_mental_model(napi_env env, napi_callback_info info) {
     };
     return json_result(env, plotglass::continuity::mental_model::build_mental_model(borrowed(0), borrowed(1),
                                                                                     borrowed(2), borrowed(3)));
+  });
+}
+
+// World state.
+
+napi_value track_world_state(napi_env env, napi_callback_info info) {
+  return call_frame<2>(env, info, [](napi_env env, auto args) {
+    const std::vector<std::string> scenes = array_of(read_string)(env, args[0]);
+    const std::vector<std::string> characters = array_of(read_string)(env, args[1]);
+    auto outcome = plotglass::continuity::world_state::track_world_state(scenes, characters);
+    if (const auto* failure = std::get_if<error::Error>(&outcome)) throw failure_of(*failure);
+    return json_result(env, std::get<plotglass::continuity::world_state::WorldStateResult>(outcome));
   });
 }
 

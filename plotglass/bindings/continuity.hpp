@@ -10,4 +10,7 @@ napi_value analyze_scene(napi_env env, napi_callback_info info);
 napi_value build_timeline(napi_env env, napi_callback_info info);
 napi_value build_mental_model(napi_env env, napi_callback_info info);
 
+// World state.
+napi_value track_world_state(napi_env env, napi_callback_info info);
+
 }  // namespace plotglass::bindings::continuity

@@ -3,8 +3,9 @@
 // and from JS values. Object keys keep ascending byte order.
 #include <node_api.h>
 
-#include <nlohmann/json.hpp>
 #include <optional>
+
+#include <nlohmann/json.hpp>
 
 #include "common/napi/failure.hpp"
 
@@ -21,9 +22,9 @@ Json json_from_js(napi_env env, napi_value value);
 // strings of their decimal digits.
 napi_value json_to_js(napi_env env, const Json& value);
 
-// An absent optional value is null.
+// An absent value is null.
 template <typename Value>
-Json json_or_null(const std::optional<Value>& value) {
+Json or_null(const std::optional<Value>& value) {
   return value ? Json(*value) : Json();
 }
 

@@ -142,6 +142,12 @@ bool Matches::next() {
   return false;
 }
 
+void Matches::resume_at(std::size_t position) {
+  if (position > text_.size()) return;
+  if (position > position_) position_ = position;
+  done_ = false;
+}
+
 bool is_word_character(char32_t c) {
   if (c < 0x80) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';

@@ -101,6 +101,10 @@ class Matches {
 
   // Finds the next match; false once there is none.
   bool next();
+  // Moves the start of the next search forward to `position`, a character
+  // boundary of the text, also after the search has run out. With a pattern
+  // anchored by `\G` the next match can then only start right there.
+  void resume_at(std::size_t position);
   const Captures& captures() const { return captures_; }
 
  private:

@@ -78,6 +78,20 @@ TEST(Regex, CapturesTellWhichGroupsTookPart) {
   EXPECT_EQ(seen, (std::vector<std::string>{"100a", "010b"}));
 }
 
+TEST(Regex, ResumedSearchOfAnAnchoredPatternTriesOnlyThere) {
+  const Regex pattern = Regex::compile("\\Gab");
+  Matches matches(pattern, "ab xab ab");
+  ASSERT_TRUE(matches.next());
+  EXPECT_EQ(matches.captures().span(), (Span{0, 2}));
+  matches.resume_at(3);  // "xab": not at 3
+  EXPECT_FALSE(matches.next());
+  matches.resume_at(4);
+  ASSERT_TRUE(matches.next());
+  EXPECT_EQ(matches.captures().span(), (Span{4, 6}));
+  matches.resume_at(1);  // never backwards
+  EXPECT_FALSE(matches.next());
+}
+
 TEST(Regex, SplitKeepsEmptyPieces) {
   EXPECT_EQ(Regex::compile(",").split(",a,,b,"), (std::vector<std::string_view>{"", "a", "", "b", ""}));
   EXPECT_EQ(Regex::compile(",").split(""), (std::vector<std::string_view>{""}));
