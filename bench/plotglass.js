@@ -22,6 +22,8 @@ const suites = [
   require('./plotglass/opening-entropy'),
   require('./plotglass/world_state'),
   require('./plotglass/promise-payoff'),
+  require('./plotglass/epistemic_engine'),
+  require('./plotglass/causal_engine'),
   require('./plotglass/gaps-timeline-anachronism'),
 ];
 

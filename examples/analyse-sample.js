@@ -60,6 +60,8 @@ const plotglassSections = [
   require('./plotglass/opening-entropy'),
   require('./plotglass/world_state'),
   require('./plotglass/promise-payoff'),
+  require('./plotglass/epistemic_engine'),
+  require('./plotglass/causal_engine'),
   require('./plotglass/timeline-anachronism'),
 ];
 

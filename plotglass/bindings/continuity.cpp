@@ -1,17 +1,24 @@
 #include "plotglass/bindings/continuity.hpp"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
 
+#include "common/napi/readers.hpp"
+#include "common/napi/values.hpp"
 #include "plotglass/bindings/arguments.hpp"
 #include "plotglass/bindings/json_value.hpp"
 #include "plotglass/continuity/anachronism.hpp"
+#include "plotglass/continuity/causal_engine.hpp"
+#include "plotglass/continuity/epistemic_engine.hpp"
 #include "plotglass/continuity/gap_analysis.hpp"
 #include "plotglass/continuity/mental_model.hpp"
 #include "plotglass/continuity/timeline.hpp"
@@ -217,8 +224,175 @@ void to_json(bindings::Json& json, const WorldStateResult& result) {
 }  // namespace plotglass::continuity::world_state
 
 namespace plotglass::bindings::continuity {
+namespace {
 
-using common::napi::call_frame;
+namespace js = common::napi;
+using common::napi::read_string_array;
+
+std::vector<std::string_view> borrowed(const std::vector<std::string>& texts) { return {texts.begin(), texts.end()}; }
+
+// ---- Epistemic tracking and the causal engine ----------------------------
+//
+// Their results hold one object per sentence of a whole manuscript, so they
+// are built straight into JS values, each kind of object from a shape whose
+// property names are made once per call. They read exactly as the JSON-like
+// conversion would give them: keys in ascending byte order, counts and ids as
+// numbers, a non-finite float as null, an absent agent as null.
+
+napi_value count(napi_env env, std::size_t number) { return js::make_int64(env, static_cast<std::int64_t>(number)); }
+
+napi_value number(napi_env env, double value) {
+  return std::isfinite(value) ? js::make_double(env, value) : js::make_null(env);
+}
+
+napi_value texts(napi_env env, const std::vector<std::string>& items) {
+  return js::make_array_of(env, items, [](napi_env env, const std::string& text) { return js::make_string(env, text); });
+}
+
+napi_value ids(napi_env env, const std::vector<std::size_t>& items) { return js::make_array_of(env, items, count); }
+
+// The texts that recur from object to object (enumeration names, character
+// names, fixed labels), each made into a JS string once per call.
+class RecurringTexts {
+ public:
+  explicit RecurringTexts(napi_env env) : env_(env) {}
+
+  napi_value operator()(std::string_view text) {
+    const auto [entry, added] = made_.try_emplace(text, nullptr);
+    if (added) entry->second = js::make_string(env_, text);
+    return entry->second;
+  }
+
+ private:
+  napi_env env_;
+  std::unordered_map<std::string_view, napi_value> made_;
+};
+
+namespace epistemic = plotglass::continuity::epistemic_engine;
+
+napi_value character_states(napi_env env, const std::map<std::string, epistemic::EpistemicState>& states) {
+  const js::ObjectShape<4> shape(env, {"believesFalse", "character", "knows", "uncertainAbout"});
+  // Defined rather than assigned, so that any name, "__proto__" included,
+  // becomes an own property.
+  std::vector<napi_value> names;
+  std::vector<napi_value> values;
+  for (const auto& [name, state] : states) {
+    names.push_back(js::make_string(env, name));
+    values.push_back(shape.build(env, {ids(env, state.believes_false), js::make_string(env, state.character),
+                                       ids(env, state.knows), ids(env, state.uncertain_about)}));
+  }
+  return js::make_object_with(env, names, values);
+}
+
+napi_value epistemic_result(napi_env env, const epistemic::EpistemicResult& result) {
+  const js::ObjectShape<5> asymmetry(
+      env, {"characterAdvantage", "dramaticIronyIntensity", "readerAdvantage", "scene", "totalHiddenBits"});
+  const js::ObjectShape<4> fact(env, {"content", "establishedScene", "id", "importance"});
+  const js::ObjectShape<5> revelation(env, {"bitsRevealed", "dramaticEffect", "factId", "revealedTo", "scene"});
+  const js::ObjectShape<3> point(env, {"scene", "source", "suspenseLevel"});
+  RecurringTexts recurring(env);
+  return js::ObjectBuilder(env)
+      .add("asymmetries", js::make_array_of(env, result.asymmetries,
+                                            [&](napi_env env, const epistemic::EpistemicAsymmetry& a) {
+                                              return asymmetry.build(
+                                                  env, {number(env, a.character_advantage),
+                                                        number(env, a.dramatic_irony_intensity),
+                                                        number(env, a.reader_advantage), count(env, a.scene),
+                                                        number(env, a.total_hidden_bits)});
+                                            }))
+      .add("characterStates", character_states(env, result.character_states))
+      .add("epistemicInsights", texts(env, result.epistemic_insights))
+      .add("facts", js::make_array_of(env, result.facts,
+                                      [&](napi_env env, const epistemic::StoryFact& f) {
+                                        return fact.build(env, {js::make_string(env, f.content),
+                                                                count(env, f.established_scene), count(env, f.id),
+                                                                number(env, f.importance)});
+                                      }))
+      .add("informationDensity", number(env, result.information_density))
+      .add("manipulationScore", number(env, result.manipulation_score))
+      .add("peakSuspenseScene", count(env, result.peak_suspense_scene))
+      .add("revelations", js::make_array_of(env, result.revelations,
+                                            [&](napi_env env, const epistemic::RevelationEvent& r) {
+                                              return revelation.build(
+                                                  env, {number(env, r.bits_revealed),
+                                                        recurring(r.dramatic_effect), count(env, r.fact_id),
+                                                        recurring(r.revealed_to),
+                                                        count(env, r.scene)});
+                                            }))
+      .add("suspenseCurve", js::make_array_of(env, result.suspense_curve,
+                                              [&](napi_env env, const epistemic::SuspensePoint& p) {
+                                                return point.build(env, {count(env, p.scene), recurring(p.source),
+                                                                         number(env, p.suspense_level)});
+                                              }))
+      .build();
+}
+
+namespace causal = plotglass::continuity::causal_engine;
+
+napi_value causal_result(napi_env env, const causal::CausalAnalysisResult& result) {
+  const js::ObjectShape<4> counterfactual(env, {"consequences", "plotNecessity", "question", "removedEvent"});
+  const js::ObjectShape<5> event(env, {"agent", "description", "eventType", "id", "scene"});
+  const js::ObjectShape<4> link(env, {"cause", "effect", "linkType", "strength"});
+  const js::ObjectShape<5> hole(env, {"causalGap", "description", "problem", "scene", "suggestion"});
+  RecurringTexts recurring(env);
+  return js::ObjectBuilder(env)
+      .add("causalDensity", number(env, result.causal_density))
+      .add("counterfactuals", js::make_array_of(env, result.counterfactuals,
+                                                [&](napi_env env, const causal::Counterfactual& c) {
+                                                  return counterfactual.build(
+                                                      env, {texts(env, c.consequences), number(env, c.plot_necessity),
+                                                            js::make_string(env, c.question),
+                                                            count(env, c.removed_event)});
+                                                }))
+      .add("events", js::make_array_of(env, result.events,
+                                       [&](napi_env env, const causal::CausalEvent& e) {
+                                         return event.build(
+                                             env, {e.agent ? recurring(*e.agent) : js::make_null(env),
+                                                   js::make_string(env, e.description),
+                                                   recurring(causal::name_of(e.event_type)),
+                                                   count(env, e.id), count(env, e.scene)});
+                                       }))
+      .add("links", js::make_array_of(env, result.links,
+                                      [&](napi_env env, const causal::CausalLink& l) {
+                                        return link.build(env, {count(env, l.cause), count(env, l.effect),
+                                                                recurring(causal::name_of(l.link_type)),
+                                                                number(env, l.strength)});
+                                      }))
+      .add("longestChain", count(env, result.longest_chain))
+      .add("plotCoherence", number(env, result.plot_coherence))
+      .add("plotHoles", js::make_array_of(env, result.plot_holes,
+                                          [&](napi_env env, const causal::PlotHole& h) {
+                                            return hole.build(env, {js::make_string(env, h.causal_gap),
+                                                                    js::make_string(env, h.description),
+                                                                    js::make_string(env, h.problem),
+                                                                    count(env, h.scene),
+                                                                    js::make_string(env, h.suggestion)});
+                                          }))
+      .add("structuralInsights", texts(env, result.structural_insights))
+      .build();
+}
+
+}  // namespace
+
+// Epistemic tracking and the causal engine.
+
+napi_value track_epistemics(napi_env env, napi_callback_info info) {
+  return js::call_frame<3>(env, info, [](napi_env env, auto args) {
+    const std::vector<std::string> scenes = read_string_array(env, args[0]);
+    const std::vector<std::string> characters = read_string_array(env, args[1]);
+    const std::vector<std::string> pov_characters = read_string_array(env, args[2]);
+    return epistemic_result(
+        env, epistemic::track_epistemics(borrowed(scenes), borrowed(characters), borrowed(pov_characters)));
+  });
+}
+
+napi_value analyze_causality(napi_env env, napi_callback_info info) {
+  return js::call_frame<2>(env, info, [](napi_env env, auto args) {
+    const std::vector<std::string> scenes = read_string_array(env, args[0]);
+    const std::vector<std::string> characters = read_string_array(env, args[1]);
+    return causal_result(env, causal::analyze_causality(borrowed(scenes), borrowed(characters)));
+  });
+}
 
 // Gaps, anachronisms, timeline hints and the reader mental model.
 namespace {
@@ -240,7 +414,7 @@ constexpr auto read_document = [](napi_env env, napi_value value) {
 }  // namespace
 
 napi_value analyze_gaps(napi_env env, napi_callback_info info) {
-  return call_frame<6>(env, info, [](napi_env env, auto args) {
+  return js::call_frame<6>(env, info, [](napi_env env, auto args) {
     const auto promises = array_of(read_scene_item)(env, args[0]);
     const auto decisions = array_of(read_scene_item)(env, args[1]);
     const auto stall_zones = array_of(read_scene_range)(env, args[2]);
@@ -253,7 +427,7 @@ napi_value analyze_gaps(napi_env env, napi_callback_info info) {
 }
 
 napi_value analyze_scene(napi_env env, napi_callback_info info) {
-  return call_frame<3>(env, info, [](napi_env env, auto args) {
+  return js::call_frame<3>(env, info, [](napi_env env, auto args) {
     const std::vector<std::string> words = array_of(read_string)(env, args[0]);
     const std::int32_t target_year = read_i32(env, args[1]);
     const std::uint32_t scene_id = read_u32(env, args[2]);
@@ -262,14 +436,14 @@ napi_value analyze_scene(napi_env env, napi_callback_info info) {
 }
 
 napi_value build_timeline(napi_env env, napi_callback_info info) {
-  return call_frame<1>(env, info, [](napi_env env, auto args) {
+  return js::call_frame<1>(env, info, [](napi_env env, auto args) {
     const auto documents = array_of(read_document)(env, args[0]);
     return json_result(env, plotglass::continuity::timeline::build_timeline(documents));
   });
 }
 
 napi_value build_mental_model(napi_env env, napi_callback_info info) {
-  return call_frame<4>(env, info, [](napi_env env, auto args) {
+  return js::call_frame<4>(env, info, [](napi_env env, auto args) {
     std::vector<std::vector<std::string>> lists;
     for (napi_value arg : args) lists.push_back(array_of(read_string)(env, arg));
     const auto borrowed = [&](std::size_t index) {
@@ -283,7 +457,7 @@ napi_value build_mental_model(napi_env env, napi_callback_info info) {
 // World state.
 
 napi_value track_world_state(napi_env env, napi_callback_info info) {
-  return call_frame<2>(env, info, [](napi_env env, auto args) {
+  return js::call_frame<2>(env, info, [](napi_env env, auto args) {
     const std::vector<std::string> scenes = array_of(read_string)(env, args[0]);
     const std::vector<std::string> characters = array_of(read_string)(env, args[1]);
     auto outcome = plotglass::continuity::world_state::track_world_state(scenes, characters);

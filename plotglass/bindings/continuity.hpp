@@ -10,6 +10,10 @@ napi_value analyze_scene(napi_env env, napi_callback_info info);
 napi_value build_timeline(napi_env env, napi_callback_info info);
 napi_value build_mental_model(napi_env env, napi_callback_info info);
 
+// Epistemic tracking and the causal engine.
+napi_value track_epistemics(napi_env env, napi_callback_info info);
+napi_value analyze_causality(napi_env env, napi_callback_info info);
+
 // World state.
 napi_value track_world_state(napi_env env, napi_callback_info info);
 

@@ -34,6 +34,8 @@ constexpr auto registrations = std::to_array<common::napi::Registration>({
     {"analyzeGaps", "analyze_gaps", continuity::analyze_gaps},
     {"analyzeScene", "analyze_scene", continuity::analyze_scene},
     {"buildTimeline", "build_timeline", continuity::build_timeline},
+    {"trackEpistemics", "track_epistemics", continuity::track_epistemics},
+    {"analyzeCausality", "analyze_causality", continuity::analyze_causality},
     {"trackWorldState", "track_world_state", continuity::track_world_state},
     {"buildMentalModel", "build_mental_model", continuity::build_mental_model},
     {"explainPacing", "explain_pacing", substrate::explain_pacing},
