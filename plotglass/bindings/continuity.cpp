@@ -24,30 +24,8 @@
 #include "plotglass/continuity/timeline.hpp"
 #include "plotglass/continuity/world_state.hpp"
 
-// Gaps, anachronisms, timeline hints and the reader mental model: the
-// records' JSON-like forms, found by argument-dependent lookup.
-namespace plotglass::continuity::gap_analysis {
-
-void to_json(bindings::Json& json, const GapLocation& location) {
-  json["afterScene"] = location.after_scene;
-  json["beforeScene"] = bindings::or_null(location.before_scene);
-  json["affectedCharacters"] = location.affected_characters;
-}
-
-void to_json(bindings::Json& json, const NarrativeGap& gap) {
-  json["gapType"] = gap_type_name(gap.gap_type);
-  json["description"] = gap.description;
-  json["location"] = gap.location;
-  json["suggestion"] = gap.suggestion;
-}
-
-void to_json(bindings::Json& json, const GapAnalysisResult& result) {
-  json["gaps"] = result.gaps;
-  json["totalGapCount"] = result.total_gap_count;
-}
-
-}  // namespace plotglass::continuity::gap_analysis
-
+// Anachronisms, timeline hints and the reader mental model: the records'
+// JSON-like forms, found by argument-dependent lookup.
 namespace plotglass::continuity::anachronism {
 
 void to_json(bindings::Json& json, const AnachronismItem& item) {
@@ -411,6 +389,26 @@ constexpr auto read_document = [](napi_env env, napi_value value) {
   return std::pair<std::string, std::string>(std::move(id), std::move(text));
 };
 
+namespace gap_analysis = plotglass::continuity::gap_analysis;
+
+// One gap per item the host passes, so a long manuscript's result holds tens
+// of thousands: built straight into JS values like the epistemic and causal
+// results, reading as the JSON-like conversion would give it.
+napi_value gap_result(napi_env env, const gap_analysis::GapAnalysisResult& result) {
+  const js::ObjectShape<4> gap_shape(env, {"description", "gapType", "location", "suggestion"});
+  const js::ObjectShape<3> location_shape(env, {"affectedCharacters", "afterScene", "beforeScene"});
+  RecurringTexts recurring(env);
+  napi_value gaps = js::make_array_of(env, result.gaps, [&](napi_env env, const gap_analysis::NarrativeGap& gap) {
+    const gap_analysis::GapLocation& location = gap.location;
+    napi_value before = location.before_scene ? count(env, *location.before_scene) : js::make_null(env);
+    napi_value where =
+        location_shape.build(env, {texts(env, location.affected_characters), count(env, location.after_scene), before});
+    return gap_shape.build(env, {js::make_string(env, gap.description), recurring(gap_type_name(gap.gap_type)), where,
+                                 js::make_string(env, gap.suggestion)});
+  });
+  return js::ObjectBuilder(env).add("gaps", gaps).add("totalGapCount", count(env, result.total_gap_count)).build();
+}
+
 }  // namespace
 
 napi_value analyze_gaps(napi_env env, napi_callback_info info) {
@@ -421,8 +419,8 @@ napi_value analyze_gaps(napi_env env, napi_callback_info info) {
     const auto ironies = array_of(read_scene_item)(env, args[3]);
     const std::uint32_t scene_count = read_u32(env, args[4]);
     const std::uint32_t climax_scene = read_u32(env, args[5]);
-    return json_result(env, plotglass::continuity::gap_analysis::analyze_gaps(promises, decisions, stall_zones, ironies,
-                                                                              scene_count, climax_scene));
+    return gap_result(env,
+                      gap_analysis::analyze_gaps(promises, decisions, stall_zones, ironies, scene_count, climax_scene));
   });
 }
 
