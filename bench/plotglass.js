@@ -24,6 +24,8 @@ const suites = [
   require('./plotglass/promise-payoff'),
   require('./plotglass/epistemic_engine'),
   require('./plotglass/causal_engine'),
+  require('./plotglass/foreshadow-theme'),
+  require('./plotglass/entities'),
   require('./plotglass/gaps-timeline-anachronism'),
 ];
 

@@ -62,6 +62,8 @@ const plotglassSections = [
   require('./plotglass/promise-payoff'),
   require('./plotglass/epistemic_engine'),
   require('./plotglass/causal_engine'),
+  require('./plotglass/foreshadow-theme'),
+  require('./plotglass/characters'),
   require('./plotglass/timeline-anachronism'),
 ];
 

@@ -13,6 +13,7 @@
 #include "common/napi/values.hpp"
 #include "plotglass/bindings/arguments.hpp"
 #include "plotglass/bindings/json_value.hpp"
+#include "plotglass/structure/foreshadow.hpp"
 #include "plotglass/structure/genre.hpp"
 #include "plotglass/structure/genre_compliance.hpp"
 #include "plotglass/structure/narrative_entropy.hpp"
@@ -20,6 +21,7 @@
 #include "plotglass/structure/promise_payoff.hpp"
 #include "plotglass/structure/structure.hpp"
 #include "plotglass/structure/thematic_argument.hpp"
+#include "plotglass/structure/theme.hpp"
 
 // The records' JSON-like forms, found by argument-dependent lookup.
 namespace plotglass::structure::genre {
@@ -334,6 +336,39 @@ void to_json(bindings::Json& json, const ThematicArgumentResult& result) {
 }
 
 }  // namespace plotglass::structure::thematic_argument
+namespace plotglass::structure::foreshadow {
+
+void to_json(bindings::Json& json, const ForeshadowingItem& item) {
+  json = bindings::Json{{"setupTerm", item.setup_term},
+                        {"setupScene", item.setup_scene},
+                        {"payoffScene", item.payoff_scene ? bindings::Json(*item.payoff_scene) : bindings::Json()},
+                        {"setupCount", item.setup_count},
+                        {"payoffCount", item.payoff_count},
+                        {"payoffQuality", item.payoff_quality},
+                        {"status", item.status},
+                        {"suggestion", item.suggestion}};
+}
+
+}  // namespace plotglass::structure::foreshadow
+
+namespace plotglass::structure::theme {
+
+void to_json(bindings::Json& json, const ThematicResolution& resolution) {
+  json = bindings::Json{{"themeName", resolution.theme_name},
+                        {"act1Presence", resolution.act1_presence},
+                        {"act2Presence", resolution.act2_presence},
+                        {"act3Presence", resolution.act3_presence},
+                        {"isResolved", resolution.is_resolved},
+                        {"status", resolution.status},
+                        {"quartilePresence", resolution.quartile_presence},
+                        {"chapterCurve", resolution.chapter_curve},
+                        {"peakChapter", resolution.peak_chapter},
+                        {"consistency", resolution.consistency},
+                        {"momentum", resolution.momentum},
+                        {"momentumLabel", resolution.momentum_label}};
+}
+
+}  // namespace plotglass::structure::theme
 
 namespace plotglass::bindings::structure {
 
@@ -342,6 +377,8 @@ namespace {
 namespace genre = plotglass::structure::genre;
 namespace genre_compliance = plotglass::structure::genre_compliance;
 namespace templates = plotglass::structure::structure;
+namespace foreshadow = plotglass::structure::foreshadow;
+namespace theme = plotglass::structure::theme;
 using common::napi::call_frame;
 
 // The family's failures that reach JS.
@@ -652,6 +689,31 @@ napi_value build_promise_payoff_ledger(napi_env env, napi_callback_info info) {
 
     return json_result(env, value_or_throw(promise_payoff::build_promise_payoff_ledger(
                                 scene_texts, word_counts, genre, setups, characters, template_name, scene_count)));
+  });
+}
+
+// Foreshadowing and themes.
+
+napi_value analyze_resolution(napi_env env, napi_callback_info info) {
+  return call_frame<1>(env, info, [](napi_env env, auto args) {
+    const std::vector<theme::ThemeScores> chapters = array_of(map_of(read_f64))(env, args[0]);
+    return json_result(env, theme::analyze_resolution(chapters));
+  });
+}
+
+napi_value detect_themes_smart(napi_env env, napi_callback_info info) {
+  return call_frame<2>(env, info, [](napi_env env, auto args) {
+    const std::vector<std::string> texts = array_of(read_string)(env, args[0]);
+    const std::vector<std::vector<std::string>> tokens = array_of(array_of(read_string))(env, args[1]);
+    return json_result(env, theme::detect_themes_smart(texts, tokens));
+  });
+}
+
+napi_value analyze_foreshadowing(napi_env env, napi_callback_info info) {
+  return call_frame<2>(env, info, [](napi_env env, auto args) {
+    const std::vector<std::vector<std::string>> tokens = array_of(array_of(read_string))(env, args[0]);
+    const std::uint32_t scene_count = read_u32(env, args[1]);
+    return json_result(env, foreshadow::analyze_foreshadowing(tokens, scene_count));
   });
 }
 

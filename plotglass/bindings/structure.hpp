@@ -23,5 +23,9 @@ napi_value compute_narrative_entropy(napi_env env, napi_callback_info info);
 
 // The promise-and-payoff ledger.
 napi_value build_promise_payoff_ledger(napi_env env, napi_callback_info info);
+// Foreshadowing and themes.
+napi_value analyze_resolution(napi_env env, napi_callback_info info);
+napi_value detect_themes_smart(napi_env env, napi_callback_info info);
+napi_value analyze_foreshadowing(napi_env env, napi_callback_info info);
 
 }  // namespace plotglass::bindings::structure

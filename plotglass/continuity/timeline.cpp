@@ -88,10 +88,11 @@ std::optional<std::pair<std::size_t, std::size_t>> next_word(std::string_view te
 
 std::optional<std::string> first_time_hint(std::string_view text) {
   // The leftmost match of the pattern, tried only where one can begin.
+  const substrate::regex::CheckedText checked(text);
   for (auto word = next_word(text, 0); word; word = next_word(text, word->second)) {
     const auto [start, end] = *word;
     if (!could_begin_hint(text.substr(start, end - start))) continue;
-    const std::optional<substrate::regex::Span> match = temporal_re().match_at(text, start);
+    const std::optional<substrate::regex::Span> match = temporal_re().match_at(checked, start);
     if (!match) continue;
     std::string hint = common::unicode::collapse_white_space(text.substr(match->start, match->end - match->start));
     if (hint.empty()) return std::nullopt;

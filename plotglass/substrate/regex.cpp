@@ -57,12 +57,13 @@ std::optional<Span> Regex::find(std::string_view text) const {
   return matches.captures().span();
 }
 
-std::optional<Span> Regex::match_at(std::string_view text, std::size_t start) const {
+std::optional<Span> Regex::match_at(const CheckedText& text, std::size_t start) const {
   pcre2_match_data* data = pcre2_match_data_create(1, nullptr);
   if (data == nullptr) throw std::bad_alloc();
   // Anchoring at match time leaves JIT aside: the interpreter runs it.
-  const int result = pcre2_match(code_.get(), reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), start,
-                                 PCRE2_ANCHORED, data, nullptr);
+  const std::string_view subject = text.view();
+  const int result = pcre2_match(code_.get(), reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), start,
+                                 PCRE2_ANCHORED | PCRE2_NO_UTF_CHECK, data, nullptr);
   const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(data);
   const Span span{ovector[0], ovector[1]};
   pcre2_match_data_free(data);
@@ -75,6 +76,16 @@ std::vector<Span> Regex::find_all(std::string_view text) const {
   std::vector<Span> spans;
   for (Matches matches(*this, text); matches.next();) spans.push_back(matches.captures().span());
   return spans;
+}
+
+std::vector<Span> Regex::find_all(const CheckedText& text) const {
+  std::vector<Span> spans;
+  for (Matches matches(*this, text); matches.next();) spans.push_back(matches.captures().span());
+  return spans;
+}
+
+CheckedText::CheckedText(std::string_view text) : text_(text) {
+  if (!common::utf8::is_valid(text)) throw MatchError("pattern search failed: invalid UTF-8 text");
 }
 
 std::vector<std::string_view> Regex::split(std::string_view text) const {
@@ -112,6 +123,8 @@ Matches::Matches(const Regex& regex, std::string_view text)
   captures_.ovector_ = pcre2_get_ovector_pointer(data_);
   captures_.group_count_ = pcre2_get_ovector_count(data_);
 }
+
+Matches::Matches(const Regex& regex, const CheckedText& text) : Matches(regex, text.view()) { checked_utf_ = true; }
 
 Matches::~Matches() { pcre2_match_data_free(data_); }
 

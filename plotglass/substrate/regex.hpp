@@ -64,6 +64,18 @@ class Captures {
   std::size_t set_count_ = 0;  // groups up to the highest one that was set
 };
 
+// A text checked once to be valid UTF-8, for many patterns to search: each
+// search over it skips PCRE2's own check of the whole text.
+class CheckedText {
+ public:
+  // Throws MatchError when the text is not valid UTF-8.
+  explicit CheckedText(std::string_view text);
+  std::string_view view() const { return text_; }
+
+ private:
+  std::string_view text_;
+};
+
 class Regex {
  public:
   // Throws CompileError with PCRE2's message.
@@ -73,10 +85,12 @@ class Regex {
   // The leftmost match.
   std::optional<Span> find(std::string_view text) const;
   // The match that begins exactly at `start`, a character boundary of the
-  // text; the text before it is still seen by lookbehinds and `\b`.
-  std::optional<Span> match_at(std::string_view text, std::size_t start) const;
+  // text; the text before it is still seen by lookbehinds and `\b`. Many
+  // tries over one text cost no check of the whole text each.
+  std::optional<Span> match_at(const CheckedText& text, std::size_t start) const;
   // Successive non-overlapping matches, left to right.
   std::vector<Span> find_all(std::string_view text) const;
+  std::vector<Span> find_all(const CheckedText& text) const;
   // The pieces between successive matches, including a first and a last piece
   // that may be empty.
   std::vector<std::string_view> split(std::string_view text) const;
@@ -95,6 +109,7 @@ class Regex {
 class Matches {
  public:
   Matches(const Regex& regex, std::string_view text);
+  Matches(const Regex& regex, const CheckedText& text);
   ~Matches();
   Matches(const Matches&) = delete;
   Matches& operator=(const Matches&) = delete;

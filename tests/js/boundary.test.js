@@ -63,7 +63,7 @@ test('text keeps every character, U+0000 included', () => {
   }
   // Around the lengths at which a text stops fitting the reader's one-copy
   // buffer, ending in characters of every width.
-  for (let bytes = 120; bytes <= 262; ++bytes) {
+  for (let bytes = 50; bytes <= 262; ++bytes) {
     for (const last of ['a', 'é', '€', '😀', '\uD800']) {
       const text = 'x'.repeat(bytes) + last;
       assert.equal(probe.readText(text), text.replace('\uD800', '\uFFFD'), `${bytes} bytes and ${JSON.stringify(last)}`);

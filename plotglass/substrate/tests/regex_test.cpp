@@ -58,10 +58,19 @@ TEST(Regex, FindAllSkipsEmptyMatchesAtThePreviousEnd) {
 
 TEST(Regex, MatchAtBeginsExactlyThereAndStillSeesTheTextBefore) {
   const Regex word = Regex::compile(R"(\bcat\w*)");
-  EXPECT_EQ(word.match_at("a cats b cat", 2), (Span{2, 6}));
-  EXPECT_EQ(word.match_at("a cats b cat", 1), std::nullopt);  // no search onwards
-  EXPECT_EQ(word.match_at("bobcat", 3), std::nullopt);        // no boundary after "bob"
-  EXPECT_EQ(Regex::compile("a|ab").match_at("xab", 1), (Span{1, 2}));  // leftmost-first
+  const regex::CheckedText cats("a cats b cat");
+  EXPECT_EQ(word.match_at(cats, 2), (Span{2, 6}));
+  EXPECT_EQ(word.match_at(cats, 1), std::nullopt);                         // no search onwards
+  EXPECT_EQ(word.match_at(regex::CheckedText("bobcat"), 3), std::nullopt);  // no boundary after "bob"
+  EXPECT_EQ(Regex::compile("a|ab").match_at(regex::CheckedText("xab"), 1), (Span{1, 2}));  // leftmost-first
+}
+
+TEST(Regex, ACheckedTextIsSearchedLikeAnyOther) {
+  const std::string text = "\u00C9mile and \u00E9mile, EMILE";
+  const Regex pattern = Regex::compile("(?i)\\b\u00E9mile\\b");
+  EXPECT_EQ(pattern.find_all(regex::CheckedText(text)), pattern.find_all(text));
+  EXPECT_EQ(pattern.find_all(text).size(), 2u);
+  EXPECT_THROW(regex::CheckedText("\xC3("), MatchError);
 }
 
 TEST(Regex, CapturesTellWhichGroupsTookPart) {
