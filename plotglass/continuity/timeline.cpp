@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "common/unicode/white_space.hpp"
 
@@ -44,29 +45,57 @@ const substrate::regex::Regex& temporal_re() {
 
 namespace {
 
-bool is_ascii_digit(char c) { return c >= '0' && c <= '9'; }
+// Characters outside ASCII that caseless matching might take for a letter of
+// the names: the long s, the Kelvin sign and the dotted and dotless i.
+bool may_stand_for_ascii_letter(char32_t c) { return c == 0x017F || c == 0x212A || c == 0x0130 || c == 0x0131; }
+
+bool is_ascii_letter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// "may" is a date only with White_Space and a digit after it (as the verb
+// seldom has).
+bool is_followed_by_date_tail(std::string_view text, std::size_t end) {
+  const std::size_t digit = common::unicode::skip_white_space(text, end, text.size());
+  return digit > end && digit < text.size() &&
+         common::unicode::is_decimal_digit(common::utf8::decode(text, digit).code_point);
+}
 
 // Every alternative of the pattern begins with a word boundary and a letter
 // or a digit, and a name must fill its word: a hint can only begin a word
-// that is a month or weekday name, "may", or one, two or four digits. For a
-// word of ASCII characters that is decided here; a word with any other
-// character (a caseless match, a digit of another script) is left to the
-// pattern.
-bool could_begin_hint(std::string_view word) {
+// that is a month or weekday name, "may" with a date after it, or one, two
+// or four digits. A word of ASCII characters is judged here; a word of
+// digits of another script, or of letters with one that caseless matching
+// might fold to ASCII, is left to the pattern.
+bool could_begin_hint(std::string_view text, std::size_t start, std::size_t end) {
+  const std::string_view word = text.substr(start, end - start);
   static constexpr std::string_view names[] = {"january",  "february", "march",    "april",     "may",
                                                "june",     "july",     "august",   "september", "october",
                                                "november", "december", "monday",   "tuesday",   "wednesday",
                                                "thursday", "friday",   "saturday", "sunday"};
-  if (word.size() > 9) return std::ranges::any_of(word, [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-  char lowered[9];
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(word[i]);
-    if (byte >= 0x80) return true;
-    lowered[i] = static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
+  constexpr std::size_t longest_name = 9;
+  bool ascii = true;
+  bool digits = true;
+  bool letters = true;
+  std::size_t characters = 0;
+  std::string lowered;
+  for (std::size_t pos = 0; pos < word.size(); ++characters) {
+    const auto [c, length] = common::utf8::decode(word, pos);
+    pos += length;
+    if (c >= 0x80) {
+      ascii = false;
+      digits = digits && common::unicode::is_decimal_digit(c);
+      letters = letters && may_stand_for_ascii_letter(c);
+      continue;
+    }
+    digits = digits && c >= '0' && c <= '9';
+    letters = letters && is_ascii_letter(c);
+    if (lowered.size() <= longest_name)
+      lowered.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c));
   }
-  const std::string_view lower(lowered, word.size());
-  if (std::ranges::all_of(lower, is_ascii_digit)) return lower.size() <= 2 || lower.size() == 4;
-  return std::ranges::find(names, lower) != std::end(names);
+  if (digits) return characters <= 2 || characters == 4;
+  if (!letters) return false;
+  if (!ascii) return true;
+  if (lowered == "may") return is_followed_by_date_tail(text, end);
+  return std::ranges::find(names, lowered) != std::end(names);
 }
 
 // The next word at or after `pos`: a maximal run of word characters.
@@ -91,7 +120,7 @@ std::optional<std::string> first_time_hint(std::string_view text) {
   const substrate::regex::CheckedText checked(text);
   for (auto word = next_word(text, 0); word; word = next_word(text, word->second)) {
     const auto [start, end] = *word;
-    if (!could_begin_hint(text.substr(start, end - start))) continue;
+    if (!could_begin_hint(text, start, end)) continue;
     const std::optional<substrate::regex::Span> match = temporal_re().match_at(checked, start);
     if (!match) continue;
     std::string hint = common::unicode::collapse_white_space(text.substr(match->start, match->end - match->start));

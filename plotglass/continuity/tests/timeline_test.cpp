@@ -40,7 +40,15 @@ std::optional<std::string> leftmost_hint(std::string_view text) {
 }
 
 TEST(Timeline, HintsAreThoseOfAPlainLeftmostSearch) {
-  std::vector<std::string> texts{"she may come on 3 May 1999", "ſunday", "Marché 12:30", "x10:30 then 9:05", "_may 5"};
+  std::vector<std::string> texts{"she may come on 3 May 1999",
+                                 "\u017Funday, then \u017Fept",
+                                 "March\u00E9 or \u00E9 12:30",
+                                 "x10:30 then 9:05",
+                                 "_may 5",
+                                 "\u0661\u0668\u0665\u0660",
+                                 "at \u0663:\u0663\u0660",
+                                 "18\u06650 ended",
+                                 "MAY\u00A05th"};
   const std::filesystem::path novels = std::filesystem::path(PROJECT_SOURCE_DIR) / "corpus" / "novels";
   for (const auto& file : std::filesystem::directory_iterator(novels)) {
     std::ifstream in(file.path());
