@@ -26,6 +26,7 @@ const suites = [
   require('./plotglass/causal_engine'),
   require('./plotglass/foreshadow-theme'),
   require('./plotglass/entities'),
+  require('./plotglass/voices'),
   require('./plotglass/gaps-timeline-anachronism'),
 ];
 

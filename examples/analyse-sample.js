@@ -64,6 +64,7 @@ const plotglassSections = [
   require('./plotglass/causal_engine'),
   require('./plotglass/foreshadow-theme'),
   require('./plotglass/characters'),
+  require('./plotglass/voices'),
   require('./plotglass/timeline-anachronism'),
 ];
 
