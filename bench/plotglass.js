@@ -28,6 +28,7 @@ const suites = [
   require('./plotglass/entities'),
   require('./plotglass/voices'),
   require('./plotglass/prose-quality'),
+  require('./plotglass/gaps-timeline-anachronism'),
 ];
 
 const calls = Number(process.argv[2] || 10);

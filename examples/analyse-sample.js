@@ -66,6 +66,7 @@ const plotglassSections = [
   require('./plotglass/characters'),
   require('./plotglass/voices'),
   require('./plotglass/prose-quality'),
+  require('./plotglass/timeline-anachronism'),
 ];
 
 // The manuscript's chapters, split at its "CHAPTER ..." heading lines.

@@ -4,6 +4,12 @@
 
 namespace plotglass::bindings::continuity {
 
+// Gaps, anachronisms, timeline hints and the reader mental model.
+napi_value analyze_gaps(napi_env env, napi_callback_info info);
+napi_value analyze_scene(napi_env env, napi_callback_info info);
+napi_value build_timeline(napi_env env, napi_callback_info info);
+napi_value build_mental_model(napi_env env, napi_callback_info info);
+
 // Epistemic tracking and the causal engine.
 napi_value track_epistemics(napi_env env, napi_callback_info info);
 napi_value analyze_causality(napi_env env, napi_callback_info info);
