@@ -9,122 +9,186 @@ namespace {
 
 constexpr std::uint32_t none = std::numeric_limits<std::uint32_t>::max();
 
-// What the extension of a window reads about a token, kept side by side so
-// that one cache line serves both.
-struct TokenFacts {
-  std::uint32_t word;
-  std::uint32_t sentence_end;
-};
-
-// Windows with the group each belongs to, before the groups that are too
-// small are dropped.
-struct Grouped {
-  std::vector<std::uint32_t> starts;
-  std::vector<std::uint32_t> groups;
-  std::vector<std::uint32_t> sizes;  // per group
-};
-
-// The level of the groups of at least `min_count` windows, each group's
-// starts kept in the order they come in.
-WindowLevel keep_recurring(const Grouped& grouped, std::size_t length, std::size_t min_count) {
-  std::vector<std::uint32_t> kept_number(grouped.sizes.size(), none);
-  WindowLevel level;
-  level.length = length;
-  level.group_offsets.push_back(0);
-  for (std::size_t g = 0; g < grouped.sizes.size(); ++g) {
-    if (grouped.sizes[g] < min_count) continue;
-    kept_number[g] = static_cast<std::uint32_t>(level.group_offsets.size() - 1);
-    level.group_offsets.push_back(level.group_offsets.back() + grouped.sizes[g]);
-  }
-  level.starts.resize(level.group_offsets.back());
-  std::vector<std::uint32_t> next(level.group_offsets.begin(), level.group_offsets.end() - 1);
-  for (std::size_t i = 0; i < grouped.starts.size(); ++i) {
-    const std::uint32_t kept = kept_number[grouped.groups[i]];
-    if (kept != none) level.starts[next[kept]++] = grouped.starts[i];
-  }
-  return level;
+// Stable counting sort of `order` by key[position] (keys below `key_count`).
+void sort_by_key(std::vector<std::uint32_t>& order, const std::vector<std::uint32_t>& key, std::size_t key_count,
+                 std::vector<std::uint32_t>& scratch, std::vector<std::uint32_t>& counts) {
+  counts.assign(key_count + 1, 0);
+  for (const std::uint32_t position : order) ++counts[key[position] + 1];
+  for (std::size_t k = 1; k <= key_count; ++k) counts[k] += counts[k - 1];
+  scratch.resize(order.size());
+  for (const std::uint32_t position : order) scratch[counts[key[position]]++] = position;
+  order.swap(scratch);
 }
 
-WindowLevel single_words(std::span<const std::uint32_t> word_ids, std::size_t word_count, std::size_t min_count) {
-  Grouped grouped;
-  grouped.starts.resize(word_ids.size());
-  grouped.groups.assign(word_ids.begin(), word_ids.end());
-  grouped.sizes.assign(word_count, 0);
-  for (std::size_t i = 0; i < word_ids.size(); ++i) {
-    grouped.starts[i] = static_cast<std::uint32_t>(i);
-    ++grouped.sizes[word_ids[i]];
+// The windows of a text in the order of their words, with what is needed to
+// tell how many words two neighbours share.
+class WindowOrder {
+ public:
+  WindowOrder(std::span<const std::uint32_t> word_ids, std::span<const std::uint32_t> sentence_ends,
+              std::size_t longest)
+      : size_(word_ids.size()), remaining_(size_) {
+    for (std::size_t i = 0; i < size_; ++i)
+      remaining_[i] = static_cast<std::uint32_t>(std::min<std::size_t>(sentence_ends[i] - i, longest));
+    rank_windows(word_ids, longest);
+    share_with_previous();
   }
-  return keep_recurring(grouped, 1, min_count);
-}
 
-// The recurring windows one token longer than those of `shorter`. A longer
-// window extends a recurring window by the word after it, so its group is a
-// group of `shorter` split by that word: each group is split on its own, with
-// the word's last group remembered in per-word arrays instead of a hash map.
-// Only windows whose second half recurs too (`is_start` marks the starts of
-// `shorter`) and that stay inside their sentence are tried.
-WindowLevel longer_windows(const WindowLevel& shorter, const std::vector<TokenFacts>& tokens,
-                           const std::vector<bool>& is_start,
-                           std::size_t min_count, std::vector<std::uint32_t>& split_of_word,
-                           std::vector<std::uint32_t>& group_of_word) {
-  const std::size_t length = shorter.length;
-  Grouped grouped;
-  for (std::size_t g = 0; g < shorter.group_count(); ++g) {
-    const auto split = static_cast<std::uint32_t>(g);
-    for (const std::uint32_t start : shorter.group(g)) {
-      if (start + length >= tokens[start].sentence_end || !is_start[start + 1]) continue;
-      const std::uint32_t next_word = tokens[start + length].word;
-      if (split_of_word[next_word] != split) {
-        split_of_word[next_word] = split;
-        group_of_word[next_word] = static_cast<std::uint32_t>(grouped.sizes.size());
-        grouped.sizes.push_back(0);
-      }
-      const std::uint32_t group = group_of_word[next_word];
-      ++grouped.sizes[group];
-      grouped.starts.push_back(start);
-      grouped.groups.push_back(group);
+  std::size_t size() const { return size_; }
+  // The window starts in the order of their words (ties by position).
+  const std::vector<std::uint32_t>& order() const { return order_; }
+  // Words (at most the longest length) the window at order()[k] shares with
+  // the one at order()[k - 1]; 0 for k = 0.
+  const std::vector<std::uint32_t>& shared() const { return shared_; }
+  // Words from each start to its sentence's end, at most the longest length.
+  const std::vector<std::uint32_t>& remaining() const { return remaining_; }
+
+ private:
+  // ranks_[r][i]: the rank of the words of [i, i + min(2^r, remaining)), 1 up
+  // (0 stands for "no words", which sorts first).
+  void rank_windows(std::span<const std::uint32_t> word_ids, std::size_t longest) {
+    std::vector<std::uint32_t> rank(size_);
+    std::uint32_t rank_count = 0;
+    for (std::size_t i = 0; i < size_; ++i) {
+      rank[i] = word_ids[i] + 1;
+      rank_count = std::max(rank_count, rank[i] + 1);
     }
+    order_.resize(size_);
+    for (std::size_t i = 0; i < size_; ++i) order_[i] = static_cast<std::uint32_t>(i);
+    std::vector<std::uint32_t> scratch;
+    std::vector<std::uint32_t> counts;
+    sort_by_key(order_, rank, rank_count, scratch, counts);
+    ranks_.push_back(rank);
+    std::vector<std::uint32_t> second(size_);
+    for (std::size_t half = 1; half < longest; half *= 2) {
+      const std::vector<std::uint32_t>& first = ranks_.back();
+      for (std::size_t i = 0; i < size_; ++i) second[i] = half < remaining_[i] ? first[i + half] : 0;
+      // Sorted by the first half already; a stable sort by the second, then
+      // by the first again, orders by both.
+      sort_by_key(order_, second, rank_count, scratch, counts);
+      sort_by_key(order_, first, rank_count, scratch, counts);
+      std::vector<std::uint32_t> next(size_);
+      std::uint32_t current = 0;
+      for (std::size_t k = 0; k < size_; ++k) {
+        const std::uint32_t i = order_[k];
+        if (k == 0 || first[i] != first[order_[k - 1]] || second[i] != second[order_[k - 1]]) ++current;
+        next[i] = current;
+      }
+      rank_count = current + 1;
+      ranks_.push_back(std::move(next));
+    }
+    // Ties in position order: a stable sort by the final rank from positions.
+    for (std::size_t i = 0; i < size_; ++i) order_[i] = static_cast<std::uint32_t>(i);
+    sort_by_key(order_, ranks_.back(), rank_count, scratch, counts);
   }
-  return keep_recurring(grouped, length + 1, min_count);
-}
 
-void mark_starts(const WindowLevel& level, std::vector<bool>& is_start, bool value) {
-  for (const std::uint32_t start : level.starts) is_start[start] = value;
+  // Equal ranks at a step mean equal words over that step's windows (of equal
+  // length), so the shared words are found by descending the steps.
+  std::uint32_t shared_words(std::uint32_t a, std::uint32_t b) const {
+    std::uint32_t shared = 0;
+    for (std::size_t r = ranks_.size(); r-- > 0;) {
+      if (shared >= remaining_[a] || shared >= remaining_[b]) break;
+      const std::uint32_t x = a + shared;
+      const std::uint32_t y = b + shared;
+      if (ranks_[r][x] != ranks_[r][y]) continue;
+      shared += std::min<std::uint32_t>(std::uint32_t{1} << r, remaining_[x]);
+    }
+    return std::min({shared, remaining_[a], remaining_[b]});
+  }
+
+  void share_with_previous() {
+    shared_.assign(size_, 0);
+    for (std::size_t k = 1; k < size_; ++k) shared_[k] = shared_words(order_[k - 1], order_[k]);
+    ranks_.clear();
+    ranks_.shrink_to_fit();
+  }
+
+  std::size_t size_;
+  std::vector<std::uint32_t> remaining_;
+  std::vector<std::vector<std::uint32_t>> ranks_;
+  std::vector<std::uint32_t> order_;
+  std::vector<std::uint32_t> shared_;
+};
+
+// Positions of the order (0 to n - 1) sorted into buckets by a value of at
+// most `longest`.
+std::vector<std::vector<std::uint32_t>> buckets_by(const std::vector<std::uint32_t>& values, std::size_t longest,
+                                                   std::size_t from) {
+  std::vector<std::vector<std::uint32_t>> buckets(longest + 1);
+  for (std::size_t k = from; k < values.size(); ++k) buckets[values[k]].push_back(static_cast<std::uint32_t>(k));
+  return buckets;
 }
 
 }  // namespace
 
-std::vector<WindowLevel> recurring_windows(std::span<const std::uint32_t> word_ids,
-                                           std::span<const std::uint32_t> sentence_ends, std::size_t min_length,
-                                           std::size_t max_length, std::size_t min_count) {
+void visit_recurring_windows(std::span<const std::uint32_t> word_ids, std::span<const std::uint32_t> sentence_ends,
+                             std::size_t min_length, std::size_t max_length, std::size_t min_count,
+                             Handed handed, const LevelVisit& visit) {
   min_length = std::max<std::size_t>(min_length, 1);
   min_count = std::max<std::size_t>(min_count, 1);
-  std::vector<WindowLevel> levels;
-  if (max_length < min_length || word_ids.empty()) return levels;
+  if (word_ids.empty()) return;
+  std::size_t longest_sentence = 0;
+  for (std::size_t i = 0; i < word_ids.size(); ++i) longest_sentence = std::max<std::size_t>(longest_sentence, sentence_ends[i] - i);
+  max_length = std::min(max_length, longest_sentence);
+  if (max_length < min_length) return;
 
-  const std::size_t word_count = *std::max_element(word_ids.begin(), word_ids.end()) + std::size_t{1};
-  std::vector<std::uint32_t> split_of_word(word_count, none);
-  std::vector<std::uint32_t> group_of_word(word_count, none);
-  std::vector<bool> is_start(word_ids.size(), false);
-  std::vector<TokenFacts> tokens(word_ids.size());
-  for (std::size_t i = 0; i < word_ids.size(); ++i) tokens[i] = {word_ids[i], sentence_ends[i]};
+  const WindowOrder windows(word_ids, sentence_ends, max_length);
+  const std::vector<std::uint32_t>& order = windows.order();
+  const std::size_t n = windows.size();
+  // A window becomes a run of its own at the length of its remaining words;
+  // neighbours join when the length falls to the words they share.
+  std::vector<std::uint32_t> remaining_in_order(n);
+  for (std::size_t k = 0; k < n; ++k) remaining_in_order[k] = windows.remaining()[order[k]];
+  const auto arrivals = buckets_by(remaining_in_order, max_length, 0);
+  const auto joins = buckets_by(windows.shared(), max_length, 1);
 
-  WindowLevel level = single_words(word_ids, word_count, min_count);
-  while (level.group_count() > 0) {
-    const std::size_t length = level.length;
-    if (length == max_length) {
-      levels.push_back(std::move(level));
-      break;
+  // Runs of the order: run_end[first] and run_first[last] for each live run.
+  std::vector<std::uint32_t> run_end(n, none);
+  std::vector<std::uint32_t> run_first(n, none);
+  std::vector<std::uint32_t> changed_at(n, none);
+  std::vector<std::uint32_t> touched;
+  WindowLevel changed;
+  changed.ordered_starts = order;
+  for (std::size_t length = max_length; length >= min_length; --length) {
+    touched.clear();
+    for (const std::uint32_t k : arrivals[length]) {
+      run_end[k] = k;
+      run_first[k] = k;
+      touched.push_back(k);
     }
-    mark_starts(level, is_start, true);
-    WindowLevel longer =
-        longer_windows(level, tokens, is_start, min_count, split_of_word, group_of_word);
-    mark_starts(level, is_start, false);
-    std::fill(split_of_word.begin(), split_of_word.end(), none);
-    if (length >= min_length) levels.push_back(std::move(level));
-    level = std::move(longer);
+    for (const std::uint32_t k : joins[length]) {
+      const std::uint32_t first = run_first[k - 1];
+      const std::uint32_t last = run_end[k];
+      run_end[first] = last;
+      run_first[last] = first;
+      touched.push_back(first);
+    }
+    changed.length = length;
+    changed.runs.clear();
+    if (handed == Handed::every_group) {
+      // Every live run: walk the order from run to run.
+      for (std::uint32_t k = 0; k < n;) {
+        const std::uint32_t last = run_end[k];
+        if (last == none || run_first[last] != k) {
+          ++k;
+          continue;
+        }
+        if (last - k + 1 >= min_count) changed.runs.push_back({k, last});
+        k = last + 1;
+      }
+      visit(changed);
+      if (length == 1) break;
+      continue;
+    }
+    for (const std::uint32_t first : touched) {
+      // A run joined again later at this length has another first now.
+      const std::uint32_t last = run_end[first];
+      if (run_first[last] != first || changed_at[first] == length) continue;
+      changed_at[first] = static_cast<std::uint32_t>(length);
+      if (last - first + 1 >= min_count) changed.runs.push_back({first, last});
+    }
+    visit(changed);
+    if (length == 1) break;
   }
-  return levels;
 }
 
 }  // namespace quillmark::core::stats::ngram
