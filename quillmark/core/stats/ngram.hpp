@@ -33,21 +33,21 @@ using LevelVisit = std::function<void(const WindowLevel& changed)>;
 
 enum class Handed { changed_groups, every_group };
 
-// Calls visit(level) for each length from `max_length` down to `min_length`
-// (at least 1), `level` holding the groups of at least `min_count` windows of
-// that length: all of them, or only those that are new at it. A group of a
-// length that is not new holds the same starts as a group handed over at a
-// longer length: its windows are those windows, one token shorter each.
-// `word_ids` numbers the word of every token densely, `sentence_ends` gives
-// for every token the index one past the last token of its sentence.
+// Calls visit(level) for each length from `max_length` (capped at the longest
+// sentence) down to `min_length` (at least 1), `level` holding groups of at
+// least `min_count` windows of that length: every group, or at least those
+// that are new at it. A group that is not new holds the same starts as a group
+// handed over at a longer length: its windows are those windows, one token
+// shorter each. `word_ids` numbers the word of every token densely,
+// `sentence_ends` gives for every token the index one past the last token of
+// its sentence.
 //
-// The windows are ordered once by their words (prefix doubling up to
-// `max_length`, capped at the longest sentence), so the groups of every length
-// are runs of that order and going one length down only joins runs: with
-// changed groups only, time and memory follow the tokens and the groups that
-// change, not the windows of every length.
+// Ordinary prose is served by building each length from the recurring windows
+// of the length below, which hands every group; a text in which long passages
+// recur (where keeping every length would cost memory with the square of the
+// passage) by ordering the windows once, which hands only the new groups.
 void visit_recurring_windows(std::span<const std::uint32_t> word_ids, std::span<const std::uint32_t> sentence_ends,
-                             std::size_t min_length, std::size_t max_length, std::size_t min_count,
-                             Handed handed, const LevelVisit& visit);
+                             std::size_t min_length, std::size_t max_length, std::size_t min_count, Handed handed,
+                             const LevelVisit& visit);
 
 }  // namespace quillmark::core::stats::ngram

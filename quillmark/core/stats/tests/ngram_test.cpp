@@ -1,4 +1,5 @@
 #include "quillmark/core/stats/ngram.hpp"
+#include "quillmark/core/stats/ngram_order.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,16 +17,19 @@ using Groups = std::vector<std::vector<std::uint32_t>>;
 struct Level {
   std::size_t length;
   Groups groups;  // each group's starts ascending, the groups in order
+  friend bool operator==(const Level&, const Level&) = default;
 };
 
 // Every group of every visited length, longest first: the groups handed over
 // at a length, and the groups of the length above that none of them contains
 // (the groups that did not change).
+enum class Way { chosen, ordered };
+
 std::vector<Level> levels_of(std::span<const std::uint32_t> words, std::span<const std::uint32_t> ends,
-                             std::size_t min_length, std::size_t max_length, std::size_t min_count) {
+                             std::size_t min_length, std::size_t max_length, std::size_t min_count,
+                             Way way = Way::chosen, Handed handed = Handed::changed_groups) {
   std::vector<Level> levels;
-  visit_recurring_windows(words, ends, min_length, max_length, min_count, Handed::changed_groups,
-                          [&](const WindowLevel& changed) {
+  const auto collect = [&](const WindowLevel& changed) {
     Level level{changed.length, {}};
     for (std::size_t g = 0; g < changed.group_count(); ++g) {
       const auto starts = changed.group(g);
@@ -42,7 +46,15 @@ std::vector<Level> levels_of(std::span<const std::uint32_t> words, std::span<con
     }
     std::sort(level.groups.begin(), level.groups.end());
     levels.push_back(std::move(level));
-  });
+  };
+  if (way == Way::chosen) {
+    visit_recurring_windows(words, ends, min_length, max_length, min_count, handed, collect);
+  } else {
+    std::size_t longest = 0;
+    for (std::size_t i = 0; i < words.size(); ++i) longest = std::max<std::size_t>(longest, ends[i] - i);
+    order::visit_ordered_windows(words, ends, std::max<std::size_t>(min_length, 1), std::min(max_length, longest),
+                                 std::max<std::size_t>(min_count, 1), handed, collect);
+  }
   return levels;
 }
 
@@ -66,17 +78,36 @@ TEST(RecurringWindows, GroupsEqualSequencesWithinSentences) {
   EXPECT_EQ(levels[7].groups, (Groups{{0, 3, 6, 9}, {1, 4, 7}, {2, 5, 8}}));
 }
 
-TEST(RecurringWindows, OnlyChangedGroupsAreHandedOver) {
+TEST(RecurringWindows, OrderingHandsOverOnlyChangedGroups) {
   std::vector<std::size_t> handed;
   std::vector<std::size_t> every;
-  visit_recurring_windows(words, ends, 1, 100, 2, Handed::changed_groups,
-                          [&](const WindowLevel& changed) { handed.push_back(changed.group_count()); });
-  visit_recurring_windows(words, ends, 1, 100, 2, Handed::every_group,
-                          [&](const WindowLevel& level) { every.push_back(level.group_count()); });
+  order::visit_ordered_windows(words, ends, 1, 8, 2, Handed::changed_groups,
+                               [&](const WindowLevel& changed) { handed.push_back(changed.group_count()); });
+  order::visit_ordered_windows(words, ends, 1, 8, 2, Handed::every_group,
+                               [&](const WindowLevel& level) { every.push_back(level.group_count()); });
   // 5: {0,3}; 4: {1,4}; 3: {2,5}; 2: {0,3,6} and {2,5,8}; 1: {0,3,6,9} and
   // {1,4,7} ({2,5,8} stays as it was at 2).
   EXPECT_EQ(handed, (std::vector<std::size_t>{0, 0, 0, 1, 1, 1, 2, 2}));
   EXPECT_EQ(every, (std::vector<std::size_t>{0, 0, 0, 1, 2, 3, 3, 3}));
+}
+
+TEST(RecurringWindows, BothWaysGiveTheSameGroupsOnALongRecurringPassage) {
+  // Two copies of a 3,000-word sentence: far past the budget of building
+  // every length, so the chosen way orders the windows.
+  std::vector<std::uint32_t> text;
+  for (int copy = 0; copy < 2; ++copy)
+    for (std::uint32_t i = 0; i < 3000; ++i) text.push_back((i * 7919u) % 500u);
+  std::vector<std::uint32_t> sentence_ends(3000, 3000);
+  sentence_ends.resize(6000, 6000);
+  std::size_t visits = 0;
+  std::size_t longest_group_length = 0;
+  visit_recurring_windows(text, sentence_ends, 2, 100000, 2, Handed::changed_groups, [&](const WindowLevel& level) {
+    ++visits;
+    if (level.group_count() > 0) longest_group_length = std::max(longest_group_length, level.length);
+    for (std::size_t g = 0; g < level.group_count(); ++g) EXPECT_EQ(level.group(g).size() % 2, 0u);
+  });
+  EXPECT_EQ(visits, 2999u);  // lengths 3,000 down to 2
+  EXPECT_EQ(longest_group_length, 3000u);
 }
 
 TEST(RecurringWindows, LengthBoundsAndCounts) {
@@ -115,23 +146,18 @@ TEST(RecurringWindows, AgreeWithAPlainCountOfEveryWindow) {
     std::vector<std::uint32_t> text;
     std::vector<std::uint32_t> sentence_ends;
     for (int sentence = 0, count = 1 + static_cast<int>(next(5)); sentence < count; ++sentence) {
-      for (std::uint32_t w = 0, length = 1 + next(14); w < length; ++w) text.push_back(next(3));
+      // Now and then a long sentence of a short repeated pattern, so that
+      // windows share many words and the ordering needs many steps.
+      const std::uint32_t period = round % 3 == 0 ? 1 + next(4) : 0;
+      const std::uint32_t length = period ? 20 + next(60) : 1 + next(14);
+      for (std::uint32_t w = 0; w < length; ++w) text.push_back(period ? (w % period) : next(3));
       sentence_ends.resize(text.size(), static_cast<std::uint32_t>(text.size()));
     }
     const std::size_t min_count = next(4);
     const auto levels = levels_of(text, sentence_ends, 1, 100, min_count);
-    std::vector<Level> every;
-    visit_recurring_windows(text, sentence_ends, 1, 100, min_count, Handed::every_group, [&](const WindowLevel& level) {
-      every.push_back({level.length, {}});
-      for (std::size_t g = 0; g < level.group_count(); ++g) {
-        const auto starts = level.group(g);
-        every.back().groups.emplace_back(starts.begin(), starts.end());
-        std::sort(every.back().groups.back().begin(), every.back().groups.back().end());
-      }
-      std::sort(every.back().groups.begin(), every.back().groups.end());
-    });
-    ASSERT_EQ(every.size(), levels.size());
-    for (std::size_t i = 0; i < levels.size(); ++i) ASSERT_EQ(every[i].groups, levels[i].groups) << "round " << round;
+    ASSERT_EQ(levels_of(text, sentence_ends, 1, 100, min_count, Way::ordered), levels) << "round " << round;
+    ASSERT_EQ(levels_of(text, sentence_ends, 1, 100, min_count, Way::ordered, Handed::every_group), levels)
+        << "round " << round;
     for (const Level& level : levels) {
       std::map<std::vector<std::uint32_t>, std::vector<std::uint32_t>> windows;
       for (std::uint32_t s = 0; s < text.size(); ++s) {
