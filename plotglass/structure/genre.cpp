@@ -16,6 +16,7 @@
 #include "embedded/genre_profile_table.hpp"
 #include "plotglass/craft/lexicon.hpp"
 #include "plotglass/structure/sentence_embedding.hpp"
+#include "plotglass/substrate/utils.hpp"
 #include "plotglass/structure/table_rows.hpp"
 #include "plotglass/substrate/advice_text.hpp"
 #include "plotglass/substrate/fatal.hpp"
@@ -217,9 +218,9 @@ std::optional<Genre> detect_genre_sbert(std::string_view query) {
   const std::vector<double> query_vector = sentence_embedding::embed(query);
   if (query_vector.empty()) return std::nullopt;
   Genre best = embedded.front().first;
-  double best_similarity = sentence_embedding::cosine_similarity(query_vector, embedded.front().second);
+  double best_similarity = substrate::utils::cosine_similarity(query_vector, embedded.front().second);
   for (std::size_t i = 1; i < embedded.size(); ++i) {
-    const double similarity = sentence_embedding::cosine_similarity(query_vector, embedded[i].second);
+    const double similarity = substrate::utils::cosine_similarity(query_vector, embedded[i].second);
     if (similarity >= best_similarity) {
       best = embedded[i].first;
       best_similarity = similarity;

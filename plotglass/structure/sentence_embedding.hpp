@@ -14,9 +14,6 @@ namespace plotglass::structure::sentence_embedding {
 // The embedding of `text`: always empty here.
 std::vector<double> embed(std::string_view text);
 
-// Cosine similarity; 0 when the vectors differ in length or a norm is 0.
-double cosine_similarity(std::span<const double> a, std::span<const double> b);
-
 // What an embedding reads of a long text: the prefix that ends just before its
 // n-th White_Space character (every one counts, runs included), or the whole
 // text when it has fewer.

@@ -7,6 +7,7 @@
 
 #include "embedded/theme_description_list.hpp"
 #include "plotglass/structure/sentence_embedding.hpp"
+#include "plotglass/substrate/utils.hpp"
 #include "plotglass/structure/table_rows.hpp"
 
 namespace plotglass::structure::theme {
@@ -40,7 +41,7 @@ std::vector<ThemeScores> detect_themes_sbert(const std::vector<std::string>& sce
     const std::vector<double> query = sentence_embedding::embed(sentence_embedding::first_n_words(text, 500));
     ThemeScores& scores = scenes.emplace_back();
     for (const auto& [theme, vector] : embedded)
-      scores.emplace(std::string(theme), sentence_embedding::cosine_similarity(query, vector));
+      scores.emplace(std::string(theme), substrate::utils::cosine_similarity(query, vector));
   }
   return scenes;
 }

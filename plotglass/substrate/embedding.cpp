@@ -8,27 +8,9 @@
 #include "plotglass/substrate/embedding_training.hpp"
 #include "plotglass/substrate/sort_by_score.hpp"
 #include "plotglass/substrate/text.hpp"
+#include "plotglass/substrate/utils.hpp"
 
 namespace plotglass::substrate::embedding {
-
-namespace {
-
-// 0 when the lengths differ, a vector is empty or a norm is 0.
-double cosine(const std::vector<double>& a, const std::vector<double>& b) {
-  if (a.empty() || a.size() != b.size()) return 0.0;
-  double dot = 0;
-  double squares_a = 0;
-  double squares_b = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    dot += a[i] * b[i];
-    squares_a += a[i] * a[i];
-    squares_b += b[i] * b[i];
-  }
-  const double norms = std::sqrt(squares_a) * std::sqrt(squares_b);
-  return norms == 0 ? 0.0 : dot / norms;
-}
-
-}  // namespace
 
 CorpusEmbedding CorpusEmbedding::train(std::span<const std::string_view> texts, const EmbeddingConfig& config) {
   std::vector<std::vector<std::string>> token_lists;
@@ -87,7 +69,7 @@ std::vector<double> CorpusEmbedding::embed_text(std::string_view text) const {
 }
 
 double CorpusEmbedding::similarity(std::string_view text_a, std::string_view text_b) const {
-  return cosine(embed_text(text_a), embed_text(text_b));
+  return utils::cosine_similarity(embed_text(text_a), embed_text(text_b));
 }
 
 std::vector<std::pair<std::string, double>> CorpusEmbedding::nearest_words(std::string_view word,
@@ -97,7 +79,7 @@ std::vector<std::pair<std::string, double>> CorpusEmbedding::nearest_words(std::
   if (query == vectors.end()) return scored;
   scored.reserve(vectors.size() - 1);
   for (const auto& [other, vector] : vectors)
-    if (other != query->first) scored.emplace_back(other, cosine(query->second, vector));
+    if (other != query->first) scored.emplace_back(other, utils::cosine_similarity(query->second, vector));
   utils::sort_by_score_desc(scored);
   if (scored.size() > k) scored.resize(k);
   return scored;

@@ -109,6 +109,20 @@ std::string slug(std::string_view text) {
   return out.empty() ? "untitled" : out;
 }
 
+double cosine_similarity(std::span<const double> a, std::span<const double> b) {
+  if (a.size() != b.size()) return 0.0;
+  double dot = 0.0;
+  double squares_a = 0.0;
+  double squares_b = 0.0;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    dot += a[i] * b[i];
+    squares_a += a[i] * a[i];
+    squares_b += b[i] * b[i];
+  }
+  const double norms = std::sqrt(squares_a) * std::sqrt(squares_b);
+  return norms == 0.0 ? 0.0 : dot / norms;
+}
+
 double map_cosine_similarity(const WordWeights& a, const WordWeights& b) {
   if (a.empty() && b.empty()) return 0.0;
   double dot = 0.0;

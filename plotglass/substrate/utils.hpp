@@ -2,6 +2,7 @@
 // Sentence boundaries as byte ranges, byte-limited prefixes, slugs and the
 // cosine similarity of word-weight maps.
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -37,5 +38,8 @@ using WordWeights = std::unordered_map<std::string, double>;
 
 // Cosine similarity of two word-weight maps; 0 when either has no length.
 double map_cosine_similarity(const WordWeights& a, const WordWeights& b);
+
+// Cosine similarity of two vectors; 0 when they differ in length or a norm is 0.
+double cosine_similarity(std::span<const double> a, std::span<const double> b);
 
 }  // namespace plotglass::substrate::utils
