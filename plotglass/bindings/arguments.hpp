@@ -74,6 +74,9 @@ auto map_of(Read read) {
 
 inline Json read_json(napi_env env, napi_value value) { return json_from_js(env, value); }
 
+// An unsigned 32-bit number, widened to the size the analyses count in.
+inline std::size_t read_size(napi_env env, napi_value value) { return read_u32(env, value); }
+
 // The add-on's Error as the failure that reaches JS.
 inline common::napi::Failure failure_of(const error::Error& error) {
   return common::napi::Failure{napi_generic_failure, error::to_string(error)};

@@ -152,9 +152,6 @@ namespace lexical = plotglass::craft::lexical;
 using common::napi::call_frame;
 using common::napi::read_required_field;
 
-// An unsigned 32-bit number, widened to the size the analyses count in.
-std::size_t read_size(napi_env env, napi_value value) { return read_u32(env, value); }
-
 const auto read_texts = array_of(read_string);
 
 // A profile as JS passes it back: every field required, copied as it is.

@@ -668,9 +668,6 @@ namespace {
 namespace promise_payoff = plotglass::structure::promise_payoff;
 using common::napi::call_frame;
 
-// An unsigned 32-bit number, widened to the size the analyses count in.
-std::size_t read_size(napi_env env, napi_value value) { return read_u32(env, value); }
-
 }  // namespace
 
 napi_value build_promise_payoff_ledger(napi_env env, napi_callback_info info) {

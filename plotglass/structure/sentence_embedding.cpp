@@ -1,6 +1,5 @@
 #include "plotglass/structure/sentence_embedding.hpp"
 
-
 #include "common/unicode/white_space.hpp"
 
 namespace plotglass::structure::sentence_embedding {
