@@ -17,6 +17,9 @@ namespace continuity = plotglass::bindings::continuity;
 namespace substrate = plotglass::bindings::substrate;
 
 constexpr auto registrations = std::to_array<common::napi::Registration>({
+    {"extractDialogue", "extract_dialogue", craft::extract_dialogue},
+    {"analyzeDialogueRealism", "analyze_dialogue_realism", craft::analyze_dialogue_realism},
+    {"analyzeDialoguePatterns", "analyze_dialogue_patterns", craft::analyze_dialogue_patterns},
     {"explainPacing", "explain_pacing", substrate::explain_pacing},
     {"explainTension", "explain_tension", substrate::explain_tension},
     {"wordFrequencies", "word_frequencies", substrate::word_frequencies},
