@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/napi/values.hpp"
 #include "plotglass/bindings/arguments.hpp"
 #include "plotglass/bindings/craft_inputs.hpp"
 #include "plotglass/bindings/json_value.hpp"
@@ -14,19 +15,13 @@
 // The records' JSON-like forms, found by argument-dependent lookup.
 namespace plotglass::craft::dialogue {
 
-void to_json(bindings::Json& json, const DialogueLine& line) {
-  json = bindings::Json{{"sceneId", line.scene_id},
-                        {"quote", line.quote},
-                        {"speaker", line.speaker},
-                        {"confidence", line.confidence},
-                        {"method", line.method}};
-  if (line.tag_verb) json["tagVerb"] = *line.tag_verb;
-}
-
+// An object keyed by character name (called by name: a map of plain numbers
+// would otherwise become an array of pairs).
 template <typename Value>
-void to_json(bindings::Json& json, const ByCharacter<Value>& entries) {
-  json = bindings::Json::object();
+bindings::Json by_character(const ByCharacter<Value>& entries) {
+  bindings::Json json = bindings::Json::object();
   for (const auto& [name, value] : entries) json[name] = value;
+  return json;
 }
 
 void to_json(bindings::Json& json, const DialogueCharacterStats& stats) {
@@ -73,11 +68,11 @@ void to_json(bindings::Json& json, const DialogueAnalysis& analysis) {
   json = bindings::Json{{"totalLines", analysis.total_lines},
                         {"attributedLines", analysis.attributed_lines},
                         {"attributionRate", analysis.attribution_rate},
-                        {"perCharacter", analysis.per_character},
-                        {"dialogueDistribution", analysis.dialogue_distribution},
+                        {"perCharacter", by_character(analysis.per_character)},
+                        {"dialogueDistribution", by_character(analysis.dialogue_distribution)},
                         {"mostTalkative", analysis.most_talkative},
                         {"mostVerbose", analysis.most_verbose},
-                        {"voiceProfiles", analysis.voice_profiles},
+                        {"voiceProfiles", by_character(analysis.voice_profiles)},
                         {"sameSoundingPairs", analysis.same_sounding_pairs},
                         {"conversationFlow", analysis.conversation_flow}};
 }
@@ -137,6 +132,24 @@ namespace dialogue = plotglass::craft::dialogue;
 namespace dialogue_realism = plotglass::craft::dialogue_realism;
 using common::napi::call_frame;
 
+// The lines straight to JS objects, with the keys in byte order as every
+// result has them: a scene gives many lines of two shapes, whose property
+// names are made once per call.
+napi_value dialogue_lines_to_js(napi_env env, const std::vector<dialogue::DialogueLine>& lines) {
+  using namespace common::napi;
+  const ObjectShape<6> tagged(env, {"confidence", "method", "quote", "sceneId", "speaker", "tagVerb"});
+  const ObjectShape<5> untagged(env, {"confidence", "method", "quote", "sceneId", "speaker"});
+  return make_array_of(env, lines, [&](napi_env env, const dialogue::DialogueLine& line) {
+    const napi_value confidence = make_double(env, line.confidence);
+    const napi_value method = make_string(env, line.method);
+    const napi_value quote = make_string(env, line.quote);
+    const napi_value scene_id = make_int64(env, static_cast<std::int64_t>(line.scene_id));
+    const napi_value speaker = make_string(env, line.speaker);
+    if (!line.tag_verb) return untagged.build(env, {confidence, method, quote, scene_id, speaker});
+    return tagged.build(env, {confidence, method, quote, scene_id, speaker, make_string(env, *line.tag_verb)});
+  });
+}
+
 }  // namespace
 
 // Dialogue: extraction with speaker attribution, patterns, realism.
@@ -146,7 +159,7 @@ napi_value extract_dialogue(napi_env env, napi_callback_info info) {
     const std::string text = read_string(env, args[0]);
     const std::uint32_t scene_id = read_u32(env, args[1]);
     const std::vector<std::string> known_characters = array_of(read_string)(env, args[2]);
-    return json_result(env, dialogue::extract_dialogue(text, scene_id, known_characters));
+    return dialogue_lines_to_js(env, dialogue::extract_dialogue(text, scene_id, known_characters));
   });
 }
 

@@ -37,87 +37,103 @@ std::string_view strip_edge_marks(std::string_view word) {
   return word;
 }
 
-// One line as the statistics and profiles read it: its words between runs of
-// White_Space, each also lowercased and stripped of edge punctuation (a word
-// of punctuation only cleans to the empty word).
-struct ReadLine {
-  const DialogueLine* line = nullptr;
+// The lines of one listed character, read once. Words are the pieces between
+// runs of White_Space; a cleaned word is lowercased and stripped of edge
+// punctuation, so that a word of punctuation only cleans to the empty word.
+struct CharacterLines {
+  std::vector<const DialogueLine*> lines;
+  std::size_t question_lines = 0;  // the quote ends with "?"
+  std::size_t exclamation_lines = 0;  // the quote holds a "!"
   std::size_t raw_words = 0;
-  std::vector<std::string> cleaned_words;
-  bool question = false;
-  bool exclamation = false;
+  // Over the cleaned words: how many are not empty, their distinct ones, their
+  // bytes and contraction forms, and whether some word cleaned to nothing.
+  std::size_t words = 0;
+  std::size_t distinct_words = 0;
+  std::size_t word_bytes = 0;
+  std::size_t contractions = 0;
+  bool has_empty_word = false;
 };
 
-ReadLine read_line(const DialogueLine& line) {
-  ReadLine read;
-  read.line = &line;
-  // Lowercasing keeps every White_Space character and makes none, so the
-  // lowercase quote splits into the lowercase words.
-  const std::string lowered = common::unicode::to_lower(line.quote);
-  std::size_t at = common::unicode::skip_white_space(lowered, 0, lowered.size());
-  while (at < lowered.size()) {
-    const std::size_t end = common::unicode::find_white_space(lowered, at, lowered.size());
-    read.cleaned_words.emplace_back(strip_edge_marks(std::string_view(lowered).substr(at, end - at)));
-    at = common::unicode::skip_white_space(lowered, end, lowered.size());
+CharacterLines read_lines(std::vector<const DialogueLine*> lines) {
+  CharacterLines read;
+  std::vector<std::string> lowered_quotes;
+  lowered_quotes.reserve(lines.size());
+  for (const DialogueLine* line : lines) {
+    const std::string& quote = line->quote;
+    const std::size_t end = common::unicode::trim_white_space_end(quote, 0, quote.size());
+    if (end > 0 && quote[end - 1] == '?') ++read.question_lines;
+    if (quote.find('!') != std::string::npos) ++read.exclamation_lines;
+    // Lowercasing keeps every White_Space character and makes none, so the
+    // lowercase quote splits into the lowercase words.
+    lowered_quotes.push_back(common::unicode::to_lower(quote));
   }
-  read.raw_words = read.cleaned_words.size();
-  const std::size_t end = common::unicode::trim_white_space_end(line.quote, 0, line.quote.size());
-  read.question = end > 0 && line.quote[end - 1] == '?';
-  read.exclamation = line.quote.find('!') != std::string::npos;
+  std::unordered_set<std::string_view> distinct;
+  for (const std::string& lowered : lowered_quotes) {
+    std::size_t at = common::unicode::skip_white_space(lowered, 0, lowered.size());
+    while (at < lowered.size()) {
+      const std::size_t end = common::unicode::find_white_space(lowered, at, lowered.size());
+      const std::string_view word = strip_edge_marks(std::string_view(lowered).substr(at, end - at));
+      at = common::unicode::skip_white_space(lowered, end, lowered.size());
+      ++read.raw_words;
+      if (word.empty()) {
+        read.has_empty_word = true;
+        continue;
+      }
+      ++read.words;
+      read.word_bytes += word.size();
+      distinct.insert(word);
+      if (word.find('\'') != std::string_view::npos && contraction_forms().contains(word)) ++read.contractions;
+    }
+  }
+  read.distinct_words = distinct.size();
+  read.lines = std::move(lines);
   return read;
 }
 
 // The lines of each listed character that speaks at least once, read once; a
 // name listed twice has one entry.
-ByCharacter<std::vector<ReadLine>> lines_by_character(const std::vector<DialogueLine>& lines,
-                                                      const std::vector<std::string>& characters) {
-  ByCharacter<std::vector<ReadLine>> grouped;
+ByCharacter<CharacterLines> lines_by_character(const std::vector<DialogueLine>& lines,
+                                               const std::vector<std::string>& characters) {
+  std::unordered_map<std::string_view, std::vector<const DialogueLine*>> by_speaker;
+  for (const DialogueLine& line : lines) by_speaker[line.speaker].push_back(&line);
+  ByCharacter<CharacterLines> grouped;
   for (const std::string& name : characters) {
-    if (std::ranges::any_of(grouped, [&](const auto& entry) { return entry.first == name; })) continue;
-    std::vector<ReadLine> spoken;
-    for (const DialogueLine& line : lines)
-      if (line.speaker == name) spoken.push_back(read_line(line));
-    if (!spoken.empty()) grouped.emplace_back(name, std::move(spoken));
+    const auto spoken = by_speaker.find(name);
+    if (spoken == by_speaker.end()) continue;
+    grouped.emplace_back(name, read_lines(std::move(spoken->second)));
+    by_speaker.erase(spoken);  // a name listed again keeps its first entry
   }
   return grouped;
 }
 
-std::size_t raw_word_count(const std::vector<ReadLine>& lines) {
-  std::size_t words = 0;
-  for (const ReadLine& line : lines) words += line.raw_words;
-  return words;
+double per_line(std::size_t count, const CharacterLines& read) {
+  return static_cast<double>(count) / static_cast<double>(read.lines.size());
 }
 
-double share_of(const std::vector<ReadLine>& lines, bool ReadLine::*flag) {
-  const auto count = std::ranges::count_if(lines, [&](const ReadLine& line) { return line.*flag; });
-  return static_cast<double>(count) / static_cast<double>(lines.size());
-}
-
-DialogueCharacterStats character_stats(const std::vector<ReadLine>& lines) {
+DialogueCharacterStats character_stats(const CharacterLines& read) {
   DialogueCharacterStats stats;
-  stats.line_count = lines.size();
-  stats.word_count = raw_word_count(lines);
-  stats.avg_line_length = static_cast<double>(stats.word_count) / static_cast<double>(lines.size());
-  // The empty word of a punctuation-only piece counts as one distinct word.
-  std::unordered_set<std::string_view> distinct;
-  for (const ReadLine& line : lines) distinct.insert(line.cleaned_words.begin(), line.cleaned_words.end());
+  stats.line_count = read.lines.size();
+  stats.word_count = read.raw_words;
+  stats.avg_line_length = per_line(read.raw_words, read);
+  // The empty word counts as one distinct word.
+  const std::size_t distinct = read.distinct_words + (read.has_empty_word ? 1 : 0);
   stats.vocabulary_richness =
-      stats.word_count == 0 ? 0.0 : static_cast<double>(distinct.size()) / static_cast<double>(stats.word_count);
-  stats.question_rate = share_of(lines, &ReadLine::question);
-  stats.exclamation_rate = share_of(lines, &ReadLine::exclamation);
+      read.raw_words == 0 ? 0.0 : static_cast<double>(distinct) / static_cast<double>(read.raw_words);
+  stats.question_rate = per_line(read.question_lines, read);
+  stats.exclamation_rate = per_line(read.exclamation_lines, read);
   return stats;
 }
 
 // The recognised speech verbs of the character's tagged lines and how varied
 // they are: distinct verbs per tagged line, at least one verb counted.
-void extract_tag_variety(const std::vector<ReadLine>& lines, VoiceProfile& profile) {
+void extract_tag_variety(const CharacterLines& read, VoiceProfile& profile) {
   std::size_t tagged = 0;
   std::set<std::string> verbs;
-  for (const ReadLine& read : lines) {
-    if (read.line->method != "explicit_tag") continue;
+  for (const DialogueLine* line : read.lines) {
+    if (line->method != "explicit_tag") continue;
     ++tagged;
-    if (!read.line->tag_verb) continue;
-    std::string verb = common::unicode::to_lower(*read.line->tag_verb);
+    if (!line->tag_verb) continue;
+    std::string verb = common::unicode::to_lower(*line->tag_verb);
     if (speech_verbs().contains(verb)) verbs.insert(std::move(verb));
   }
   profile.speech_verbs_used.assign(verbs.begin(), verbs.end());
@@ -127,35 +143,23 @@ void extract_tag_variety(const std::vector<ReadLine>& lines, VoiceProfile& profi
                              1.0);
 }
 
-VoiceProfile voice_profile(const std::vector<ReadLine>& lines) {
+VoiceProfile voice_profile(const CharacterLines& read) {
   VoiceProfile profile;
-  std::size_t words = 0;
-  std::size_t bytes = 0;
-  std::size_t contractions = 0;
-  std::unordered_set<std::string_view> distinct;
-  for (const ReadLine& line : lines) {
-    for (const std::string& word : line.cleaned_words) {
-      if (word.empty()) continue;
-      ++words;
-      bytes += word.size();
-      distinct.insert(word);
-      if (contraction_forms().contains(word)) ++contractions;
-    }
+  if (read.words > 0) {
+    const double words = static_cast<double>(read.words);
+    profile.avg_word_length = static_cast<double>(read.word_bytes) / words;
+    profile.vocabulary_richness = static_cast<double>(read.distinct_words) / words;
+    profile.formality_score = 1.0 - std::min(static_cast<double>(read.contractions) / words, 1.0);
+  } else {
+    profile.formality_score = 1.0;
   }
-  const double n = static_cast<double>(lines.size());
-  if (words > 0) {
-    profile.avg_word_length = static_cast<double>(bytes) / static_cast<double>(words);
-    profile.vocabulary_richness = static_cast<double>(distinct.size()) / static_cast<double>(words);
-  }
-  profile.question_frequency = share_of(lines, &ReadLine::question);
-  profile.avg_line_length = static_cast<double>(raw_word_count(lines)) / n;
-  profile.formality_score =
-      words == 0 ? 1.0 : 1.0 - std::min(static_cast<double>(contractions) / static_cast<double>(words), 1.0);
-  extract_tag_variety(lines, profile);
+  profile.question_frequency = per_line(read.question_lines, read);
+  profile.avg_line_length = per_line(read.raw_words, read);
+  extract_tag_variety(read, profile);
   return profile;
 }
 
-ByCharacter<VoiceProfile> compute_voice_profiles(const ByCharacter<std::vector<ReadLine>>& grouped) {
+ByCharacter<VoiceProfile> compute_voice_profiles(const ByCharacter<CharacterLines>& grouped) {
   ByCharacter<VoiceProfile> profiles;
   for (const auto& [name, lines] : grouped) profiles.emplace_back(name, voice_profile(lines));
   return profiles;
@@ -266,15 +270,15 @@ DialogueAnalysis analyze_dialogue_patterns(const std::vector<DialogueLine>& line
       std::ranges::count_if(lines, [](const DialogueLine& line) { return line.speaker != unknown_speaker; }));
   analysis.attribution_rate = static_cast<double>(analysis.attributed_lines) / static_cast<double>(lines.size());
 
-  const ByCharacter<std::vector<ReadLine>> grouped = lines_by_character(lines, characters);
+  const ByCharacter<CharacterLines> grouped = lines_by_character(lines, characters);
   std::size_t character_lines = 0;
-  for (const auto& [name, spoken] : grouped) {
-    analysis.per_character.emplace_back(name, character_stats(spoken));
-    character_lines += spoken.size();
+  for (const auto& [name, read] : grouped) {
+    analysis.per_character.emplace_back(name, character_stats(read));
+    character_lines += read.lines.size();
   }
-  for (const auto& [name, spoken] : grouped)
+  for (const auto& [name, read] : grouped)
     analysis.dialogue_distribution.emplace_back(
-        name, static_cast<double>(spoken.size()) / static_cast<double>(character_lines));
+        name, static_cast<double>(read.lines.size()) / static_cast<double>(character_lines));
   if (!analysis.per_character.empty()) {
     analysis.most_talkative = greatest(analysis.per_character, &DialogueCharacterStats::line_count);
     analysis.most_verbose = greatest(analysis.per_character, &DialogueCharacterStats::avg_line_length);

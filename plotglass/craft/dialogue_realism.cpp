@@ -1,7 +1,10 @@
 #include "plotglass/craft/dialogue_realism.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -10,6 +13,7 @@
 #include "embedded/expository_phrase_list.hpp"
 #include "embedded/formal_marker_list.hpp"
 #include "embedded/realism_contraction_list.hpp"
+#include "plotglass/craft/lexicon.hpp"
 #include "plotglass/craft/word_counts.hpp"
 #include "plotglass/substrate/advice_text.hpp"
 #include "plotglass/substrate/text.hpp"
@@ -42,6 +46,48 @@ const std::vector<std::string_view>& expository_phrases() {
   return phrases;
 }
 
+// The expository phrases, then the formal markers: both lists in one pass.
+const lexicon::WordMatcher& phrase_and_marker_matcher() {
+  static const lexicon::WordMatcher matcher = [] {
+    std::vector<std::string_view> patterns = expository_phrases();
+    patterns.insert(patterns.end(), formal_markers().begin(), formal_markers().end());
+    return lexicon::WordMatcher(std::span<const std::string_view>(patterns));
+  }();
+  return matcher;
+}
+
+// What a lowercase turn holds, as substrings: the first expository phrase in
+// list order, and one bit for each formal marker.
+struct TurnMarks {
+  std::optional<std::size_t> expository_phrase;
+  std::uint32_t formal_markers = 0;
+};
+
+TurnMarks scan_turn(std::string_view lowered) {
+  // The patterns are lowercase, so matching that ignores ASCII case finds on
+  // the lowercase text exactly its substrings.
+  TurnMarks marks;
+  const std::size_t phrases = expository_phrases().size();
+  phrase_and_marker_matcher().automaton().for_each_overlapping(lowered, [&](const aho_corasick::Match& match) {
+    if (match.pattern < phrases)
+      marks.expository_phrase = std::min(marks.expository_phrase.value_or(match.pattern), match.pattern);
+    else
+      marks.formal_markers |= std::uint32_t{1} << (match.pattern - phrases);
+  });
+  return marks;
+}
+
+// Formal markers per turn (each marker counted once), less what contractions
+// take away.
+double formality(std::size_t total_words, std::size_t contractions, std::uint32_t formal_markers,
+                 std::size_t turns) {
+  const double informal =
+      total_words == 0 ? 0.0 : std::min(static_cast<double>(contractions) / static_cast<double>(total_words) * 20.0, 1.0);
+  const double marked =
+      std::min(static_cast<double>(std::popcount(formal_markers)) / static_cast<double>(std::max<std::size_t>(turns, 1)), 1.0);
+  return std::clamp(marked * 0.6 + (1.0 - informal) * 0.4, 0.0, 1.0);
+}
+
 constexpr std::size_t frequent_word_limit = 5;
 constexpr double frequent_word_share = 0.02;
 constexpr std::size_t long_turn_words = 150;
@@ -54,10 +100,16 @@ struct Voice {
   double formality = 0.0;
 };
 
-std::vector<Voice> listed_voices(const std::vector<DialogueTurn>& lines,
+// One line read once: its turn and what its lowercase text holds.
+struct ScannedTurn {
+  const DialogueTurn* turn;
+  TurnMarks marks;
+};
+
+std::vector<Voice> listed_voices(const std::vector<ScannedTurn>& scanned,
                                  const std::vector<std::string_view>& characters) {
-  std::unordered_map<std::string, std::vector<const DialogueTurn*>> turns_by_speaker;
-  for (const DialogueTurn& line : lines) turns_by_speaker[to_lower(line.speaker)].push_back(&line);
+  std::unordered_map<std::string, std::vector<const ScannedTurn*>> turns_by_speaker;
+  for (const ScannedTurn& line : scanned) turns_by_speaker[to_lower(line.turn->speaker)].push_back(&line);
 
   std::vector<Voice> voices;
   std::unordered_set<std::string> listed;
@@ -68,9 +120,13 @@ std::vector<Voice> listed_voices(const std::vector<DialogueTurn>& lines,
     const auto found = turns_by_speaker.find(lowered);
     if (found == turns_by_speaker.end()) continue;
     std::vector<std::string_view> texts;
-    for (const DialogueTurn* turn : found->second) texts.push_back(turn->text);
-    Voice voice{name, found->second.front()->scene, build_fingerprint(texts)};
-    voice.formality = formality_score(voice.fingerprint.total_words, voice.fingerprint.contractions, texts);
+    std::uint32_t markers = 0;
+    for (const ScannedTurn* line : found->second) {
+      texts.push_back(line->turn->text);
+      markers |= line->marks.formal_markers;
+    }
+    Voice voice{name, found->second.front()->turn->scene, build_fingerprint(texts)};
+    voice.formality = formality(voice.fingerprint.total_words, voice.fingerprint.contractions, markers, texts.size());
     voices.push_back(std::move(voice));
   }
   return voices;
@@ -110,18 +166,20 @@ DialogueIssue issue(std::size_t scene, std::string_view type, std::string descri
   return {scene, std::string(type), std::move(description), severity, std::move(characters)};
 }
 
-void add_line_issues(const DialogueTurn& line, std::vector<DialogueIssue>& issues) {
-  const std::string lowered = to_lower(line.text);
-  const std::string speaker(line.speaker);
-  for (const std::string_view phrase : expository_phrases()) {
-    if (lowered.find(phrase) == std::string::npos) continue;
-    issues.push_back(issue(line.scene, "info_dump",
-                           fill("{} uses expository dialogue pattern: \"{}\"", {speaker, phrase}), 0.6, {speaker}));
-    break;
-  }
-  const std::size_t words = syntax_tension::whitespace_word_counts({line.text}).front();
+void add_line_issues(const ScannedTurn& line, std::vector<DialogueIssue>& issues) {
+  const DialogueTurn& turn = *line.turn;
+  const std::string speaker(turn.speaker);
+  if (line.marks.expository_phrase)
+    issues.push_back(issue(turn.scene, "info_dump",
+                           fill("{} uses expository dialogue pattern: \"{}\"",
+                                {speaker, expository_phrases()[*line.marks.expository_phrase]}),
+                           0.6, {speaker}));
+  // Every word but the last needs a byte of its own and one of white space
+  // after it, so a shorter turn cannot be too long.
+  if (turn.text.size() <= 2 * long_turn_words) return;
+  const std::size_t words = syntax_tension::whitespace_word_counts({turn.text}).front();
   if (words > long_turn_words)
-    issues.push_back(issue(line.scene, "info_dump",
+    issues.push_back(issue(turn.scene, "info_dump",
                            fill("{} has a {}-word dialogue turn (unrealistically long for conversation)",
                                 {speaker, words}),
                            0.7, {speaker}));
@@ -172,7 +230,7 @@ VoiceFingerprint build_fingerprint(const std::vector<std::string_view>& turns) {
   for (const std::string_view turn : turns) {
     for (std::string& word : substrate::text::tokenize_words(turn)) {
       ++fingerprint.total_words;
-      if (contraction_forms().contains(word)) ++fingerprint.contractions;
+      if (word.find('\'') != std::string::npos && contraction_forms().contains(word)) ++fingerprint.contractions;
       fingerprint.word_frequencies[std::move(word)] += 1.0;
     }
     fingerprint.questions += static_cast<std::size_t>(std::ranges::count(turn, '?'));
@@ -185,24 +243,20 @@ VoiceFingerprint build_fingerprint(const std::vector<std::string_view>& turns) {
 }
 
 double formality_score(std::size_t total_words, std::size_t contractions, const std::vector<std::string_view>& turns) {
-  std::string joined;
-  for (const std::string_view turn : turns) {
-    if (!joined.empty()) joined += ' ';
-    joined += turn;
-  }
-  const std::string lowered = to_lower(joined);
-  const auto markers = std::ranges::count_if(
-      formal_markers(), [&](std::string_view marker) { return lowered.find(marker) != std::string::npos; });
-  const double informal =
-      total_words == 0 ? 0.0 : std::min(static_cast<double>(contractions) / static_cast<double>(total_words) * 20.0, 1.0);
-  const double marked = std::min(per(static_cast<std::size_t>(markers), turns.size()), 1.0);
-  return std::clamp(marked * 0.6 + (1.0 - informal) * 0.4, 0.0, 1.0);
+  // No marker holds a space, so none can span two joined turns: each turn is
+  // searched on its own.
+  std::uint32_t markers = 0;
+  for (const std::string_view turn : turns) markers |= scan_turn(to_lower(turn)).formal_markers;
+  return formality(total_words, contractions, markers, turns.size());
 }
 
 DialogueRealismResult analyze_dialogue_realism(const std::vector<DialogueTurn>& lines,
                                                const std::vector<std::string_view>& characters) {
   DialogueRealismResult result;
-  const std::vector<Voice> voices = listed_voices(lines, characters);
+  std::vector<ScannedTurn> scanned;
+  scanned.reserve(lines.size());
+  for (const DialogueTurn& line : lines) scanned.push_back({&line, scan_turn(to_lower(line.text))});
+  const std::vector<Voice> voices = listed_voices(scanned, characters);
   for (const Voice& voice : voices) result.character_voices.push_back(character_voice(voice));
   for (std::size_t i = 0; i < voices.size(); ++i)
     for (std::size_t j = i + 1; j < voices.size(); ++j)
@@ -210,7 +264,7 @@ DialogueRealismResult analyze_dialogue_realism(const std::vector<DialogueTurn>& 
                                     substrate::utils::map_cosine_similarity(voices[i].fingerprint.word_frequencies,
                                                                             voices[j].fingerprint.word_frequencies)});
 
-  for (const DialogueTurn& line : lines) add_line_issues(line, result.issues);
+  for (const ScannedTurn& line : scanned) add_line_issues(line, result.issues);
   for (const Voice& voice : voices) {
     if (voice.formality > 0.8 && voice.fingerprint.turns > 2) {
       const std::string name(voice.name);

@@ -32,8 +32,9 @@ function runCases(fn, cases) {
   }
 }
 
+// They are the last 13 of the registration order, after the other families.
 test('the 13 functions are attached in registration order', () => {
-  assert.deepEqual(Object.keys(plotglass), [
+  assert.deepEqual(Object.keys(plotglass).slice(-13), [
     'explainPacing', 'explainTension', 'wordFrequencies', 'explainToneShift', 'explainWhiteRoom',
     'explainReadability', 'trainAndSimilarity', 'explainShowDontTell', 'trainAndFindNearest',
     'computeSceneConfidence', 'computeFindingConfidence', 'wordFrequenciesFromWords',
