@@ -62,7 +62,8 @@ const regex::Regex& tag_before_re() {
 // "Anna told him": group 1 the name.
 const regex::Regex& indirect_speech_re() {
   static const regex::Regex pattern = regex::compile_fixed(
-      R"(([A-Z][a-z]+(?:\s+[A-Z][a-z]+)?)\s+(?:told|informed|explained|mentioned|reminded|assured|convinced|warned)\s+(?:him|her|them|me|us)\b)",
+      R"(([A-Z][a-z]+(?:\s+[A-Z][a-z]+)?)\s+)"
+      R"((?:told|informed|explained|mentioned|reminded|assured|convinced|warned)\s+(?:him|her|them|me|us)\b)",
       "invalid reported-speech pattern");
   return pattern;
 }

@@ -82,9 +82,12 @@ TurnMarks scan_turn(std::string_view lowered) {
 double formality(std::size_t total_words, std::size_t contractions, std::uint32_t formal_markers,
                  std::size_t turns) {
   const double informal =
-      total_words == 0 ? 0.0 : std::min(static_cast<double>(contractions) / static_cast<double>(total_words) * 20.0, 1.0);
-  const double marked =
-      std::min(static_cast<double>(std::popcount(formal_markers)) / static_cast<double>(std::max<std::size_t>(turns, 1)), 1.0);
+      total_words == 0
+          ? 0.0
+          : std::min(static_cast<double>(contractions) / static_cast<double>(total_words) * 20.0, 1.0);
+  const double marked = std::min(static_cast<double>(std::popcount(formal_markers)) /
+                                     static_cast<double>(std::max<std::size_t>(turns, 1)),
+                                 1.0);
   return std::clamp(marked * 0.6 + (1.0 - informal) * 0.4, 0.0, 1.0);
 }
 
@@ -270,7 +273,8 @@ DialogueRealismResult analyze_dialogue_realism(const std::vector<DialogueTurn>& 
       const std::string name(voice.name);
       result.issues.push_back(issue(
           voice.first_scene, "unrealistic_formality",
-          fill("{} speaks with consistently high formality ({:.0}%), which may feel unnatural", {name, voice.formality * 100.0}),
+          fill("{} speaks with consistently high formality ({:.0}%), which may feel unnatural",
+               {name, voice.formality * 100.0}),
           0.5, {name}));
     }
   }

@@ -16,7 +16,8 @@ function assertThrowsCode(run, code, messagePart) {
 }
 
 test('extractDialogue: tagged lines carry their verb, others have no tagVerb key', () => {
-  const lines = plotglass.extractDialogue('\u201cHi,\u201d Anna said.\nBen asked, \u201cWhy?\u201d', 3, ['Anna', 'Ben']);
+  const text = '\u201cHi,\u201d Anna said.\nBen asked, \u201cWhy?\u201d';
+  const lines = plotglass.extractDialogue(text, 3, ['Anna', 'Ben']);
   assert.deepEqual(lines, [
     { confidence: 0.95, method: 'explicit_tag', quote: 'Hi,', sceneId: 3, speaker: 'Anna', tagVerb: 'said' },
     { confidence: 0.9, method: 'explicit_tag', quote: 'Why?', sceneId: 3, speaker: 'Ben', tagVerb: 'asked' },

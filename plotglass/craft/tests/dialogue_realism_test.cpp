@@ -107,7 +107,8 @@ TEST(DialogueRealism, PowerDynamics) {
   EXPECT_EQ(result.power_dynamics[0].indicators,
             (std::vector<std::string>{"Anna asks more questions (deferential)", "Ben uses longer turns"}));
 
-  EXPECT_TRUE(analyze_dialogue_realism({{0, "Anna", "Hi."}, {0, "Ben", "Yo."}}, {"Anna", "Ben"}).power_dynamics.empty());
+  const std::vector<DialogueTurn> even{{0, "Anna", "Hi."}, {0, "Ben", "Yo."}};
+  EXPECT_TRUE(analyze_dialogue_realism(even, {"Anna", "Ben"}).power_dynamics.empty());
 }
 
 TEST(DialogueRealism, EightIssuesTakeTheFullPenalty) {

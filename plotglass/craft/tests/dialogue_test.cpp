@@ -98,7 +98,8 @@ TEST(ExtractDialogue, LaterQuotesFallBackOnWhoSpokeBefore) {
 }
 
 TEST(ExtractDialogue, ReportedSpeechFollowsEveryQuote) {
-  expect_lines(extract_dialogue("Anna told him the news. Zed told her nothing. \"Fine,\" Ben said.", 7, {"Anna", "Ben"}),
+  const std::string text = "Anna told him the news. Zed told her nothing. \"Fine,\" Ben said.";
+  expect_lines(extract_dialogue(text, 7, {"Anna", "Ben"}),
                {{"Fine,", "Ben", "explicit_tag", 0.95, "said"}, {"Anna told him", "Anna", "indirect_speech", 0.8}},
                "reported speech");
   EXPECT_TRUE(extract_dialogue("", 0, {"Anna"}).empty());
