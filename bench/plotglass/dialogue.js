@@ -11,7 +11,8 @@ function cases(plotglass, novel) {
   const speakers = lines.map(({ speaker }) => speaker);
   const quotes = lines.map(({ quote }) => quote);
   return [
-    { label: 'extractDialogue, every chapter', run: () => extractAll(plotglass, novel) },
+    { label: 'extractDialogue, every chapter',
+      run: () => novel.chapters.forEach(({ text }, scene) => plotglass.extractDialogue(text, scene, novel.knownCharacters)) },
     { label: `analyzeDialoguePatterns, ${lines.length} lines`,
       run: () => plotglass.analyzeDialoguePatterns(lines, novel.knownCharacters) },
     { label: `analyzeDialogueRealism, ${lines.length} lines`,
