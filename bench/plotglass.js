@@ -29,6 +29,7 @@ const suites = [
   require('./plotglass/voices'),
   require('./plotglass/prose-quality'),
   require('./plotglass/gaps-timeline-anachronism'),
+  require('./plotglass/dialogue'),
 ];
 
 const calls = Number(process.argv[2] || 10);

@@ -67,6 +67,7 @@ const plotglassSections = [
   require('./plotglass/voices'),
   require('./plotglass/prose-quality'),
   require('./plotglass/timeline-anachronism'),
+  require('./plotglass/dialogue'),
 ];
 
 // The manuscript's chapters, split at its "CHAPTER ..." heading lines.

@@ -213,7 +213,7 @@ using common::napi::read_string_array;
 
 std::vector<std::string_view> borrowed(const std::vector<std::string>& texts) { return {texts.begin(), texts.end()}; }
 
-// ---- Epistemic tracking and the causal engine ----------------------------
+// Epistemic tracking and the causal engine.
 //
 // Their results hold one object per sentence of a whole manuscript, so they
 // are built straight into JS values, each kind of object from a shape whose

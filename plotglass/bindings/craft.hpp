@@ -16,4 +16,9 @@ napi_value measure_voice_drift_from_text(napi_env env, napi_callback_info info);
 // Prose examples.
 napi_value collect_prose_examples(napi_env env, napi_callback_info info);
 
+// Dialogue: extraction with speaker attribution, patterns, realism.
+napi_value extract_dialogue(napi_env env, napi_callback_info info);
+napi_value analyze_dialogue_realism(napi_env env, napi_callback_info info);
+napi_value analyze_dialogue_patterns(napi_env env, napi_callback_info info);
+
 }  // namespace plotglass::bindings::craft

@@ -544,7 +544,7 @@ napi_value compute_narrative_entropy(napi_env env, napi_callback_info info) {
 
 }  // namespace plotglass::bindings::structure
 
-// ---- The promise-and-payoff ledger ----
+// The promise-and-payoff ledger.
 
 // The records' JSON-like forms, found by argument-dependent lookup.
 namespace plotglass::structure::promise_payoff {

@@ -125,9 +125,13 @@ double cosine_similarity(std::span<const double> a, std::span<const double> b) {
 
 double map_cosine_similarity(const WordWeights& a, const WordWeights& b) {
   if (a.empty() && b.empty()) return 0.0;
+  // Only shared words add to the dot product: look the smaller map's words up
+  // in the larger one.
+  const WordWeights& smaller = a.size() <= b.size() ? a : b;
+  const WordWeights& larger = a.size() <= b.size() ? b : a;
   double dot = 0.0;
-  for (const auto& [word, weight] : a) {
-    if (const auto other = b.find(word); other != b.end()) dot += weight * other->second;
+  for (const auto& [word, weight] : smaller) {
+    if (const auto other = larger.find(word); other != larger.end()) dot += weight * other->second;
   }
   const auto norm = [](const WordWeights& map) {
     double squares = 0.0;

@@ -138,6 +138,12 @@ TEST(Regex, FailuresAreErrorsNotMisses) {
   EXPECT_THROW(Regex::compile("(unclosed"), CompileError);
   EXPECT_THROW(Regex::compile(R"([\W])"), CompileError);
   EXPECT_THROW(Regex::compile("a").is_match("\xC3("), MatchError);  // invalid UTF-8
+  // Also after a long ASCII run, cut short at the end, or as a lone
+  // continuation byte; the character U+FFFD itself is valid.
+  EXPECT_THROW(Regex::compile("a").is_match("plain ascii prose \xC3("), MatchError);
+  EXPECT_THROW(Regex::compile("a").find_all("plain ascii prose \xE2\x80"), MatchError);
+  EXPECT_THROW(Regex::compile("a").is_match("\x80 and a"), MatchError);
+  EXPECT_TRUE(Regex::compile("a").is_match("caf\xC3\xA9 \xEF\xBF\xBD and a"));
   const Regex exhausting = Regex::compile(R"((*LIMIT_MATCH=100)(\w+\s?)*$)");
   EXPECT_THROW(exhausting.is_match(std::string(30, 'a') + "!"), MatchError);
 }
