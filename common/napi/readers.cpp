@@ -1,5 +1,7 @@
 #include "common/napi/readers.hpp"
 
+#include <array>
+
 #include "common/napi/describe.hpp"
 
 namespace common::napi {
@@ -20,8 +22,14 @@ napi_valuetype read_type(napi_env env, napi_value value) {
 }
 
 std::string read_string(napi_env env, napi_value value) {
+  // Most strings are short: one copy into a buffer on the stack reads them
+  // whole; a string that may not have fitted is measured and read again.
+  std::array<char, 128> buffer;
   std::size_t length = 0;
-  napi_status status = napi_get_value_string_utf8(env, value, nullptr, 0, &length);
+  napi_status status = napi_get_value_string_utf8(env, value, buffer.data(), buffer.size(), &length);
+  if (status != napi_ok) throw Failure{status, conversion_message(describe_value(env, value), "string")};
+  if (length + 4 < buffer.size()) return std::string(buffer.data(), length);
+  status = napi_get_value_string_utf8(env, value, nullptr, 0, &length);
   if (status != napi_ok) throw Failure{status, conversion_message(describe_value(env, value), "string")};
   std::string text(length + 1, '\0');
   status = napi_get_value_string_utf8(env, value, text.data(), text.size(), &length);

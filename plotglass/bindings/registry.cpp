@@ -17,6 +17,11 @@ namespace continuity = plotglass::bindings::continuity;
 namespace substrate = plotglass::bindings::substrate;
 
 constexpr auto registrations = std::to_array<common::napi::Registration>({
+    {"analyzePacing", "analyze_pacing", craft::analyze_pacing},
+    {"aggregatePacing", "aggregate_pacing", craft::aggregate_pacing},
+    {"getTensionMetrics", "get_tension_metrics", craft::get_tension_metrics},
+    {"analyzeSyntaxTension", "analyze_syntax_tension", craft::analyze_syntax_tension},
+    {"analyzeSceneInfoDensity", "analyze_scene_info_density", craft::analyze_scene_info_density},
     {"explainPacing", "explain_pacing", substrate::explain_pacing},
     {"explainTension", "explain_tension", substrate::explain_tension},
     {"wordFrequencies", "word_frequencies", substrate::word_frequencies},

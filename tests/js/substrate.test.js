@@ -32,8 +32,8 @@ function runCases(fn, cases) {
   }
 }
 
-test('the 13 functions are attached in registration order', () => {
-  assert.deepEqual(Object.keys(plotglass), [
+test('the 13 functions are attached in registration order, after the other families', () => {
+  assert.deepEqual(Object.keys(plotglass).slice(-13), [
     'explainPacing', 'explainTension', 'wordFrequencies', 'explainToneShift', 'explainWhiteRoom',
     'explainReadability', 'trainAndSimilarity', 'explainShowDontTell', 'trainAndFindNearest',
     'computeSceneConfidence', 'computeFindingConfidence', 'wordFrequenciesFromWords',
