@@ -18,6 +18,8 @@ const plotglass = require(path.join(root, 'build', 'libplotglass.node'));
 // `sized: false` marks an input of fixed size (not taken from the novel), timed
 // once only.
 const suites = [
+  require('./plotglass/grammar'),
+  require('./plotglass/readability'),
   require('./plotglass/pacing'),
   require('./plotglass/syntax-tension'),
 ];

@@ -56,6 +56,7 @@ function printStyleReport(text) {
 // Narrative analysis by family: one module of examples/plotglass/ a row, each
 // exporting print(plotglass, manuscript, chapters).
 const plotglassSections = [
+  require('./plotglass/readability'),
   require('./plotglass/pacing'),
 ];
 

@@ -7,8 +7,78 @@
 #include "common/napi/values.hpp"
 #include "plotglass/bindings/arguments.hpp"
 #include "plotglass/bindings/json_value.hpp"
+#include "plotglass/craft/grammar.hpp"
 #include "plotglass/craft/pacing.hpp"
+#include "plotglass/craft/readability.hpp"
 #include "plotglass/craft/syntax_tension.hpp"
+
+// ---- Grammar check and readability ----
+// Both results are converted field by field, in the order their records list
+// them, not through the JSON-like value.
+
+namespace plotglass::bindings::craft {
+
+namespace {
+
+namespace js = common::napi;
+using common::napi::call_frame;
+namespace grammar = plotglass::craft::grammar;
+namespace readability = plotglass::craft::readability;
+
+napi_value grade_levels_to_js(napi_env env, const readability::GradeLevels& levels) {
+  return js::ObjectBuilder(env)
+      .add("fkgl", js::make_string(env, levels.fkgl))
+      .add("gunningFog", js::make_string(env, levels.gunning_fog))
+      .add("ari", js::make_string(env, levels.ari))
+      .add("colemanLiau", js::make_string(env, levels.coleman_liau))
+      .add("fleschEase", js::make_string(env, levels.flesch_ease))
+      .add("daleChall", js::make_string(env, levels.dale_chall))
+      .build();
+}
+
+napi_value readability_to_js(napi_env env, const readability::ReadabilityResult& result) {
+  return js::ObjectBuilder(env)
+      .add("fkgl", js::make_double(env, result.fkgl))
+      .add("gunningFog", js::make_double(env, result.gunning_fog))
+      .add("smog", js::make_double(env, result.smog))
+      .add("ari", js::make_double(env, result.ari))
+      .add("colemanLiau", js::make_double(env, result.coleman_liau))
+      .add("fleschEase", js::make_double(env, result.flesch_ease))
+      .add("daleChall", js::make_double(env, result.dale_chall))
+      .add("sentenceCount", js::make_count(env, result.sentence_count))
+      .add("wordCount", js::make_count(env, result.word_count))
+      .add("syllableCount", js::make_count(env, result.syllable_count))
+      .add("charCount", js::make_count(env, result.char_count))
+      .add("polysyllableCount", js::make_count(env, result.polysyllable_count))
+      .add("gradeLevels", grade_levels_to_js(env, result.grade_levels))
+      .add("readabilityVariance", js::make_double(env, result.readability_variance))
+      .build();
+}
+
+}  // namespace
+
+napi_value check_grammar(napi_env env, napi_callback_info info) {
+  return call_frame<1>(env, info, [](napi_env env, auto args) {
+    const std::string text = read_string(env, args[0]);
+    const std::vector<grammar::GrammarFinding> findings = grammar::check(text);
+    const js::ObjectShape<5> shape(env, {"kind", "utf16Start", "utf16End", "message", "replacements"});
+    return js::make_array_of(env, findings, [&](napi_env env, const grammar::GrammarFinding& finding) {
+      return shape.build(env, {js::make_string(env, grammar::kind_name(finding.kind)),
+                               js::make_u32(env, finding.start), js::make_u32(env, finding.end),
+                               js::make_string(env, finding.message),
+                               js::make_array_of(env, finding.replacements, js::make_string)});
+    });
+  });
+}
+
+napi_value compute_readability(napi_env env, napi_callback_info info) {
+  return call_frame<1>(env, info, [](napi_env env, auto args) {
+    const std::string text = read_string(env, args[0]);
+    return readability_to_js(env, readability::compute_readability(text));
+  });
+}
+
+}  // namespace plotglass::bindings::craft
 
 // ---- Pacing, information density and syntactic tension ----
 
@@ -78,7 +148,6 @@ namespace {
 
 namespace pacing = plotglass::craft::pacing;
 namespace syntax_tension = plotglass::craft::syntax_tension;
-using common::napi::call_frame;
 using common::napi::read_required_field;
 
 // A scene's density beside the updated set of nouns seen, in byte order, which
@@ -87,7 +156,6 @@ using common::napi::read_required_field;
 // noun list grows with the manuscript and crosses the boundary on every call.
 napi_value scene_info_density_with_seen_nouns(napi_env env, const pacing::SceneInfoDensity& density,
                                               const pacing::SeenNouns& seen_nouns) {
-  namespace js = common::napi;
   return js::ObjectBuilder(env)
       .add("actionDensity", js::make_double(env, density.action_density))
       .add("entityDensity", js::make_double(env, density.entity_density))

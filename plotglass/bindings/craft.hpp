@@ -4,6 +4,10 @@
 
 namespace plotglass::bindings::craft {
 
+// Grammar check and readability, the family's two top-level functions.
+napi_value check_grammar(napi_env env, napi_callback_info info);
+napi_value compute_readability(napi_env env, napi_callback_info info);
+
 // Pacing, information density and syntactic tension.
 napi_value analyze_pacing(napi_env env, napi_callback_info info);
 napi_value aggregate_pacing(napi_env env, napi_callback_info info);

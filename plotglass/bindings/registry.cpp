@@ -17,6 +17,8 @@ namespace continuity = plotglass::bindings::continuity;
 namespace substrate = plotglass::bindings::substrate;
 
 constexpr auto registrations = std::to_array<common::napi::Registration>({
+    {"checkGrammar", "check_grammar", craft::check_grammar},
+    {"computeReadability", "compute_readability", craft::compute_readability},
     {"analyzePacing", "analyze_pacing", craft::analyze_pacing},
     {"aggregatePacing", "aggregate_pacing", craft::aggregate_pacing},
     {"getTensionMetrics", "get_tension_metrics", craft::get_tension_metrics},
