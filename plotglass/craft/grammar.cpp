@@ -1,6 +1,8 @@
 #include "plotglass/craft/grammar.hpp"
 
 #include <algorithm>
+#include <optional>
+#include <unordered_map>
 
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
@@ -94,13 +96,21 @@ bool worth_spell_checking(std::string_view word) {
 }
 
 void find_misspellings(const std::vector<WordSpan>& words, std::vector<Located>& findings) {
+  // A manuscript repeats its words: each distinct word is looked up once, and
+  // an unknown one gets its suggestions once.
+  std::unordered_map<std::string_view, std::optional<std::vector<std::string>>> verdicts;
   for (const WordSpan& word : words) {
     if (!worth_spell_checking(word.text)) continue;
-    const std::string lower = unicode::to_lower(word.text);
-    if (substrate::wordfreq::zipf_frequency(lower) != 0) continue;
+    auto [verdict, first_time] = verdicts.try_emplace(word.text);
+    if (first_time) {
+      const std::string lower = unicode::to_lower(word.text);
+      if (substrate::wordfreq::zipf_frequency(lower) == 0)
+        verdict->second = substrate::wordfreq::spelling_suggestions(lower, 3);
+    }
+    if (!verdict->second) continue;
     findings.push_back({GrammarKind::Spelling, word.start, word.end,
                         "\u2018" + std::string(word.text) + "\u2019 is not in the local dictionary.",
-                        substrate::wordfreq::spelling_suggestions(lower, 3)});
+                        *verdict->second});
   }
 }
 
