@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <unordered_map>
 
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
@@ -23,6 +24,26 @@ bool is_letter(char32_t cp) {
 
 double rounded(double score) { return round_to(score, 2); }
 
+// Calls `visit` with each word of `text` in order (see word_slices).
+template <typename Visit>
+void for_each_word(std::string_view text, Visit visit) {
+  std::size_t start = 0;
+  bool has_letter = false;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[pos]);
+    const utf8::Decoded decoded = byte < 0x80 ? utf8::Decoded{byte, 1} : utf8::decode(text, pos);
+    if (is_letter(decoded.code_point)) {
+      has_letter = true;
+    } else if (decoded.code_point != '\'') {
+      if (has_letter) visit(text.substr(start, pos - start));
+      has_letter = false;
+      start = pos + decoded.length;
+    }
+    pos += decoded.length;
+  }
+  if (has_letter) visit(text.substr(start));
+}
+
 // The counts of the whole text; the byte start and syllables of each word
 // let the paragraphs be counted from the same pass.
 struct WordTally {
@@ -39,23 +60,47 @@ struct Counts {
   std::vector<WordTally> tallies;
 };
 
+// A word slice holds only letters and straight apostrophes.
 std::size_t letters_in(std::string_view word) {
   std::size_t letters = 0;
-  for (const auto item : utf8::chars(word)) letters += is_letter(item.code_point);
+  for (std::size_t pos = 0; pos < word.size();) {
+    const auto byte = static_cast<unsigned char>(word[pos]);
+    if (byte < 0x80) {
+      letters += byte != '\'';
+      ++pos;
+      continue;
+    }
+    const utf8::Decoded decoded = utf8::decode(word, pos);
+    letters += is_letter(decoded.code_point);
+    pos += decoded.length;
+  }
   return letters;
 }
+
+// What the formulas need of one distinct word.
+struct WordFacts {
+  std::size_t syllables;
+  bool difficult;
+};
 
 Counts count_words(std::string_view text) {
   Counts counts;
   const auto& familiar = dale_chall_familiar();
-  for (const std::string_view word : word_slices(text)) {
-    const std::size_t syllables = substrate::text::count_syllables(word);
-    counts.syllables += syllables;
-    counts.polysyllables += syllables > 2;
+  // A text repeats its words: each distinct one is measured once.
+  std::unordered_map<std::string_view, WordFacts> facts;
+  for_each_word(text, [&](std::string_view word) {
+    auto [known, first_time] = facts.try_emplace(word);
+    if (first_time) {
+      known->second = {substrate::text::count_syllables(word),
+                       !familiar.contains(common::unicode::to_lower(word))};
+    }
+    const WordFacts& fact = known->second;
+    counts.syllables += fact.syllables;
+    counts.polysyllables += fact.syllables > 2;
+    counts.difficult += fact.difficult;
     counts.letters += letters_in(word);
-    counts.difficult += !familiar.contains(common::unicode::to_lower(word));
-    counts.tallies.push_back({static_cast<std::size_t>(word.data() - text.data()), syllables});
-  }
+    counts.tallies.push_back({static_cast<std::size_t>(word.data() - text.data()), fact.syllables});
+  });
   counts.words = counts.tallies.size();
   return counts;
 }
@@ -132,20 +177,7 @@ double population_variance(const std::vector<double>& values) {
 
 std::vector<std::string_view> word_slices(std::string_view text) {
   std::vector<std::string_view> words;
-  std::size_t start = 0;
-  bool has_letter = false;
-  for (std::size_t pos = 0; pos < text.size();) {
-    const utf8::Decoded decoded = utf8::decode(text, pos);
-    if (is_letter(decoded.code_point)) {
-      has_letter = true;
-    } else if (decoded.code_point != '\'') {
-      if (has_letter) words.push_back(text.substr(start, pos - start));
-      has_letter = false;
-      start = pos + decoded.length;
-    }
-    pos += decoded.length;
-  }
-  if (has_letter) words.push_back(text.substr(start));
+  for_each_word(text, [&](std::string_view word) { words.push_back(word); });
   return words;
 }
 

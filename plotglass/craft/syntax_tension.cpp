@@ -1,6 +1,8 @@
 #include "plotglass/craft/syntax_tension.hpp"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <cmath>
 #include <unordered_set>
 
@@ -113,6 +115,33 @@ std::string_view strip_non_letters(std::string_view word) {
   return word.substr(start, end - start);
 }
 
+bool is_ascii_letter(char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
+
+// Whether the word, lowercased and stripped of non-letters at its ends, is a
+// suspense word. An ASCII word is stripped first and lowercased in place,
+// which gives the same word.
+bool is_suspense_word(std::string_view word) {
+  const auto& words = suspense_words();
+  static const auto [shortest, longest] = [&] {
+    const auto [low, high] = std::minmax_element(words.begin(), words.end(), [](std::string_view a, std::string_view b) {
+      return a.size() < b.size();
+    });
+    return std::pair{low->size(), high->size()};
+  }();
+  if (!std::all_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    const std::string lower = unicode::to_lower(word);
+    return words.contains(strip_non_letters(lower));
+  }
+  std::size_t start = 0;
+  std::size_t end = word.size();
+  while (start < end && !is_ascii_letter(word[start])) ++start;
+  while (end > start && !is_ascii_letter(word[end - 1])) --end;
+  if (end - start < shortest || end - start > longest) return false;
+  std::array<char, 32> lower;
+  for (std::size_t i = start; i < end; ++i) lower[i - start] = static_cast<char>(word[i] | (is_ascii_letter(word[i]) ? 0x20 : 0));
+  return words.contains(std::string_view(lower.data(), end - start));
+}
+
 // The rate of suspense words, saturating at 3 in a hundred.
 double suspense_keyword_score(std::string_view text) {
   std::size_t words = 0;
@@ -121,8 +150,7 @@ double suspense_keyword_score(std::string_view text) {
   while (pos < text.size()) {
     const std::size_t end = unicode::find_white_space(text, pos, text.size());
     ++words;
-    const std::string lower = unicode::to_lower(text.substr(pos, end - pos));
-    if (suspense_words().contains(strip_non_letters(lower))) ++hits;
+    hits += is_suspense_word(text.substr(pos, end - pos));
     pos = unicode::skip_white_space(text, end, text.size());
   }
   if (words == 0) return 0;

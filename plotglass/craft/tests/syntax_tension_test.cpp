@@ -75,6 +75,10 @@ TEST(SceneTension, SuspenseWordsAfterStripping) {
   EXPECT_EQ(analyze_scene_text("Silence... " + repeat("word ", 99)).suspense_keyword_score, 0.333);
   EXPECT_EQ(analyze_scene_text("The \"dread,\" grew.").suspense_keyword_score, 1);
   EXPECT_EQ(analyze_scene_text("shadows " + repeat("word ", 99)).suspense_keyword_score, 0);
+  // Upper case, curly quotes and non-ASCII letters around the word.
+  EXPECT_EQ(analyze_scene_text("SILENCE! " + repeat("word ", 99)).suspense_keyword_score, 0.333);
+  EXPECT_EQ(analyze_scene_text("\u201CDread,\u201D " + repeat("word ", 99)).suspense_keyword_score, 0.333);
+  EXPECT_EQ(analyze_scene_text("dread\u00e9 " + repeat("word ", 99)).suspense_keyword_score, 0);
 }
 
 TEST(TensionMetrics, MaximumAverageAndStyle) {
