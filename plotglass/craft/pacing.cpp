@@ -86,18 +86,42 @@ std::string pacing_trend(const std::vector<PacingMetrics>& scenes, double mean) 
   return "steady";
 }
 
-// The token's alphabetic characters, everything else dropped.
-std::string letters_of(std::string_view token) {
+// A token's alphabetic characters (everything else dropped), lowercased,
+// with the case of the first of them and their length before lowercasing.
+struct CleanedWord {
+  std::string lower;
+  std::size_t letter_bytes = 0;
+  bool starts_upper = false;
+  bool starts_lower = false;
+};
+
+bool is_ascii_letter(unsigned char byte) { return (byte | 0x20) >= 'a' && (byte | 0x20) <= 'z'; }
+
+// Fills `word` from `token`; an ASCII token takes the short way.
+void clean(std::string_view token, CleanedWord& word) {
+  word.lower.clear();
+  if (std::all_of(token.begin(), token.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    for (const char c : token) {
+      if (is_ascii_letter(static_cast<unsigned char>(c))) word.lower.push_back(static_cast<char>(c | 0x20));
+    }
+    word.letter_bytes = word.lower.size();
+    const auto first = std::find_if(token.begin(), token.end(), [](char c) { return is_ascii_letter(static_cast<unsigned char>(c)); });
+    word.starts_upper = first != token.end() && *first >= 'A' && *first <= 'Z';
+    word.starts_lower = first != token.end() && !word.starts_upper;
+    return;
+  }
   std::string letters;
   for (const auto item : common::utf8::chars(token)) {
-    if (item.code_point < 0x80) {
-      const auto byte = static_cast<unsigned char>(item.code_point);
-      if ((byte | 0x20) >= 'a' && (byte | 0x20) <= 'z') letters.push_back(static_cast<char>(byte));
-    } else if (common::unicode::is_alphabetic(item.code_point)) {
+    if (item.code_point < 0x80 ? is_ascii_letter(static_cast<unsigned char>(item.code_point))
+                               : common::unicode::is_alphabetic(item.code_point))
       letters.append(token.substr(item.offset, item.length));
-    }
   }
-  return letters;
+  word.letter_bytes = letters.size();
+  if (letters.empty()) return;
+  word.lower = common::unicode::to_lower(letters);
+  const char32_t first = common::utf8::decode(letters, 0).code_point;
+  word.starts_upper = common::unicode::is_uppercase(first);
+  word.starts_lower = common::unicode::is_lowercase(first);
 }
 
 bool ends_sentence(std::string_view token) {
@@ -105,13 +129,17 @@ bool ends_sentence(std::string_view token) {
   return last == '.' || last == '!' || last == '?';
 }
 
-// Merges `added` (sorted, none of them seen) into `seen`.
-void add_nouns(SeenNouns& seen, SeenNouns added) {
+// Merges `added` (sorted, without repeats, none of them seen) into `seen`.
+void add_nouns(SeenNouns& seen, const std::vector<std::string_view>& added) {
   if (added.empty()) return;
   SeenNouns merged;
   merged.reserve(seen.size() + added.size());
-  std::merge(std::make_move_iterator(seen.begin()), std::make_move_iterator(seen.end()),
-             std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()), std::back_inserter(merged));
+  auto old_noun = seen.begin();
+  for (const std::string_view noun : added) {
+    while (old_noun != seen.end() && *old_noun < noun) merged.push_back(std::move(*old_noun++));
+    merged.emplace_back(noun);
+  }
+  std::move(old_noun, seen.end(), std::back_inserter(merged));
   seen = std::move(merged);
 }
 
@@ -178,33 +206,33 @@ SceneInfoDensity analyze_scene_info_density(std::string_view text, SeenNouns& se
   std::size_t actions = 0;
   std::vector<std::string> nouns;
   bool at_sentence_start = true;
+  CleanedWord word;
   std::size_t pos = unicode::skip_white_space(text, 0, text.size());
   while (pos < text.size()) {
     const std::size_t end = unicode::find_white_space(text, pos, text.size());
     const std::string_view token = text.substr(pos, end - pos);
     pos = unicode::skip_white_space(text, end, text.size());
     ++tokens;
-    const std::string letters = letters_of(token);
-    if (letters.empty()) continue;
-    std::string lower = unicode::to_lower(letters);
-    if (action_verbs().contains(lower)) ++actions;
-    const char32_t first = common::utf8::decode(letters, 0).code_point;
-    if (unicode::is_uppercase(first) && !at_sentence_start) ++entities;
-    if (letters.size() >= 4 && unicode::is_lowercase(first) && !non_nouns().contains(lower))
-      nouns.push_back(std::move(lower));
+    clean(token, word);
+    if (word.letter_bytes == 0) continue;
+    if (action_verbs().contains(word.lower)) ++actions;
+    if (word.starts_upper && !at_sentence_start) ++entities;
+    if (word.letter_bytes >= 4 && word.starts_lower && !non_nouns().contains(word.lower)) nouns.push_back(word.lower);
     at_sentence_start = ends_sentence(token);
   }
   if (tokens == 0) return {};
 
   SceneInfoDensity density;
   density.total_noun_count = nouns.size();
-  std::vector<std::string> new_nouns;
-  for (std::string& noun : nouns) {
+  std::vector<std::string_view> new_nouns;
+  for (const std::string& noun : nouns) {
     if (std::binary_search(seen_nouns.begin(), seen_nouns.end(), noun)) continue;
     ++density.new_noun_count;
-    new_nouns.push_back(std::move(noun));
+    new_nouns.push_back(noun);
   }
-  add_nouns(seen_nouns, seen_nouns_of(std::move(new_nouns)));
+  std::sort(new_nouns.begin(), new_nouns.end());
+  new_nouns.erase(std::unique(new_nouns.begin(), new_nouns.end()), new_nouns.end());
+  add_nouns(seen_nouns, new_nouns);
   density.entity_density = per_hundred(entities, tokens);
   density.action_density = per_hundred(actions, tokens);
   density.noun_density = per_hundred(density.total_noun_count, tokens);
