@@ -25,6 +25,10 @@ test('analyzePacing: ratio, talking head and velocity, keys in byte order', () =
     actionDensity: 0, dialogueRatio: 0.8666666666666667, entityDensity: 0, informationNovelty: 0,
     isTalkingHead: true, nounDensity: 0, sceneId: 1, velocity: 30, wordCount: 600,
   });
+  assert.deepEqual(Object.keys(plotglass.analyzePacing(1, 520, 600, 20)), [
+    'actionDensity', 'dialogueRatio', 'entityDensity', 'informationNovelty', 'isTalkingHead', 'nounDensity',
+    'sceneId', 'velocity', 'wordCount',
+  ]);
   assert.equal(plotglass.analyzePacing(1, 500, 500, 20).isTalkingHead, false);
   assert.equal(plotglass.analyzePacing(2, 0, 0, 0).dialogueRatio, 0);
   assert.equal(plotglass.analyzePacing(-1, 0, 10, 1).sceneId, 4294967295);
@@ -84,6 +88,8 @@ test('analyzeSceneInfoDensity: densities, nouns and the seen set carried on', ()
     actionDensity: 27.27, entityDensity: 27.27, newNounCount: 3, nounDensity: 27.27,
     seenNouns: ['fled', 'grabbed', 'rope'], totalNounCount: 3,
   });
+  assert.deepEqual(Object.keys(first),
+    ['actionDensity', 'entityDensity', 'newNounCount', 'nounDensity', 'seenNouns', 'totalNounCount']);
   const again = plotglass.analyzeSceneInfoDensity(text, ['rope', 'rope', 'Zebra', 'apple']);
   assert.equal(again.newNounCount, 2);
   assert.equal(again.totalNounCount, 3);

@@ -13,6 +13,7 @@ const ZEROS = {
 
 test('analyzeSyntaxTension: all zeros for blank text', () => {
   assert.deepEqual(plotglass.analyzeSyntaxTension(''), ZEROS);
+  assert.deepEqual(Object.keys(plotglass.analyzeSyntaxTension('Go.')), Object.keys(ZEROS));  // byte order
   assert.deepEqual(plotglass.analyzeSyntaxTension('  \n '), ZEROS);
 });
 
