@@ -1,6 +1,6 @@
 #include "plotglass/bindings/craft.hpp"
 
-#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
