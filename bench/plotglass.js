@@ -18,6 +18,15 @@ const plotglass = require(path.join(root, 'build', 'libplotglass.node'));
 // `sized: false` marks an input of fixed size (not taken from the novel), timed
 // once only.
 const suites = [
+  require('./plotglass/genre-structure'),
+  require('./plotglass/opening-entropy'),
+  require('./plotglass/world_state'),
+  require('./plotglass/promise-payoff'),
+  require('./plotglass/epistemic_engine'),
+  require('./plotglass/causal_engine'),
+  require('./plotglass/foreshadow-theme'),
+  require('./plotglass/entities'),
+  require('./plotglass/voices'),
   require('./plotglass/grammar'),
   require('./plotglass/readability'),
   require('./plotglass/pacing'),

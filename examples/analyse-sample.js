@@ -56,6 +56,15 @@ function printStyleReport(text) {
 // Narrative analysis by family: one module of examples/plotglass/ a row, each
 // exporting print(plotglass, manuscript, chapters).
 const plotglassSections = [
+  require('./plotglass/genre-structure'),
+  require('./plotglass/opening-entropy'),
+  require('./plotglass/world_state'),
+  require('./plotglass/promise-payoff'),
+  require('./plotglass/epistemic_engine'),
+  require('./plotglass/causal_engine'),
+  require('./plotglass/foreshadow-theme'),
+  require('./plotglass/characters'),
+  require('./plotglass/voices'),
   require('./plotglass/readability'),
   require('./plotglass/pacing'),
 ];

@@ -22,13 +22,15 @@ napi_valuetype read_type(napi_env env, napi_value value) {
 }
 
 std::string read_string(napi_env env, napi_value value) {
-  // Most strings are short: one copy into a buffer on the stack reads them
-  // whole; a string that may not have fitted is measured and read again.
-  std::array<char, 128> buffer;
+  // Most strings are short words: one copy into a small buffer reads them
+  // whole, without first asking for the length. Node-API never splits a
+  // character, so a copy that stops more than one character (at most 4 bytes)
+  // short of the buffer's end holds the whole string.
+  std::array<char, 64> small;
   std::size_t length = 0;
-  napi_status status = napi_get_value_string_utf8(env, value, buffer.data(), buffer.size(), &length);
+  napi_status status = napi_get_value_string_utf8(env, value, small.data(), small.size(), &length);
   if (status != napi_ok) throw Failure{status, conversion_message(describe_value(env, value), "string")};
-  if (length + 4 < buffer.size()) return std::string(buffer.data(), length);
+  if (length + 4 < small.size() - 1) return std::string(small.data(), length);
   status = napi_get_value_string_utf8(env, value, nullptr, 0, &length);
   if (status != napi_ok) throw Failure{status, conversion_message(describe_value(env, value), "string")};
   std::string text(length + 1, '\0');

@@ -1,5 +1,409 @@
 #include "plotglass/bindings/continuity.hpp"
 
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "common/napi/readers.hpp"
+#include "common/napi/values.hpp"
+#include "plotglass/bindings/arguments.hpp"
+#include "plotglass/bindings/entity_corrections.hpp"
+#include "plotglass/bindings/json_value.hpp"
+#include "plotglass/continuity/causal_engine.hpp"
+#include "plotglass/continuity/coreference.hpp"
+#include "plotglass/continuity/entity.hpp"
+#include "plotglass/continuity/epistemic_engine.hpp"
+#include "plotglass/continuity/world_state.hpp"
+
+// World state: the records' JSON-like forms, found by argument-dependent lookup.
+namespace plotglass::continuity::world_state {
+
+void to_json(bindings::Json& json, const WorldFact& fact) {
+  static constexpr std::array<std::string_view, std::variant_size_v<WorldFact>> kinds = {
+      "characterAt", "characterPossesses", "characterKnows", "characterWitnessed", "coLocated",
+      "communicationVector", "objectAt", "physicalConstraint", "temporalOrdering"};
+  using bindings::Json;
+  const Json fields = std::visit(
+      [](const auto& f) -> Json {
+        using Fact = std::decay_t<decltype(f)>;
+        if constexpr (std::is_same_v<Fact, CharacterAt>) return {{"character", f.character}, {"location", f.location}};
+        if constexpr (std::is_same_v<Fact, CharacterPossesses>)
+          return {{"character", f.character}, {"object", f.object}};
+        if constexpr (std::is_same_v<Fact, CharacterKnows>)
+          return {{"character", f.character}, {"information", f.information}};
+        if constexpr (std::is_same_v<Fact, CharacterWitnessed>) return {{"character", f.character}, {"event", f.event}};
+        if constexpr (std::is_same_v<Fact, CoLocated>)
+          return {{"character_a", f.character_a}, {"character_b", f.character_b}};
+        if constexpr (std::is_same_v<Fact, CommunicationVector>)
+          return {{"from", f.from}, {"to", f.to}, {"content", f.content}};
+        if constexpr (std::is_same_v<Fact, ObjectAt>) return {{"object", f.object}, {"location", f.location}};
+        if constexpr (std::is_same_v<Fact, PhysicalConstraint>)
+          return {{"character", f.character}, {"constraint", f.constraint}};
+        if constexpr (std::is_same_v<Fact, TemporalOrdering>) return {{"before", f.before}, {"after", f.after}};
+      },
+      fact);
+  json = Json{{std::string(kinds[fact.index()]), fields}};
+}
+
+void to_json(bindings::Json& json, ViolationType type) {
+  static constexpr std::array<std::string_view, 6> names = {"ImpossibleKnowledge",       "ImpossibleLocation",
+                                                            "ObjectContinuity",          "TemporalParadox",
+                                                            "UnestablishedRelationship", "PhysicalImpossibility"};
+  json = names[static_cast<std::size_t>(type)];
+}
+
+void to_json(bindings::Json& json, const ContinuityViolation& violation) {
+  json = bindings::Json{{"scene", violation.scene},
+                        {"violationType", violation.violation_type},
+                        {"description", violation.description},
+                        {"proof", violation.proof},
+                        {"severity", violation.severity},
+                        {"fixSuggestion", violation.fix_suggestion}};
+}
+
+void to_json(bindings::Json& json, const WorldStateSnapshot& snapshot) {
+  json = bindings::Json{{"afterScene", snapshot.after_scene},
+                        {"facts", snapshot.facts},
+                        {"newFacts", snapshot.new_facts},
+                        {"invalidatedFacts", snapshot.invalidated_facts}};
+}
+
+void to_json(bindings::Json& json, const CharacterKnowledgeState& state) {
+  json = bindings::Json{{"character", state.character},
+                        {"knows", state.knows},
+                        {"witnessed", state.witnessed},
+                        {"toldBy", state.told_by},
+                        {"locationsVisited", state.locations_visited},
+                        {"currentLocation", state.current_location ? bindings::Json(*state.current_location)
+                                                                   : bindings::Json()}};
+}
+
+void to_json(bindings::Json& json, const WorldStateResult& result) {
+  json = bindings::Json{{"snapshots", result.snapshots},
+                        {"violations", result.violations},
+                        {"characterKnowledge", result.character_knowledge},
+                        {"locationTimeline", result.location_timeline},
+                        {"informationFlow", result.information_flow},
+                        {"continuityScore", result.continuity_score},
+                        {"worldComplexity", result.world_complexity}};
+}
+
+}  // namespace plotglass::continuity::world_state
+
 namespace plotglass::bindings::continuity {
+namespace {
+
+namespace js = common::napi;
+using common::napi::read_string_array;
+
+std::vector<std::string_view> borrowed(const std::vector<std::string>& texts) { return {texts.begin(), texts.end()}; }
+
+// ---- Epistemic tracking and the causal engine ----------------------------
+//
+// Their results hold one object per sentence of a whole manuscript, so they
+// are built straight into JS values, each kind of object from a shape whose
+// property names are made once per call. They read exactly as the JSON-like
+// conversion would give them: keys in ascending byte order, counts and ids as
+// numbers, a non-finite float as null, an absent agent as null.
+
+napi_value count(napi_env env, std::size_t number) { return js::make_int64(env, static_cast<std::int64_t>(number)); }
+
+napi_value number(napi_env env, double value) {
+  return std::isfinite(value) ? js::make_double(env, value) : js::make_null(env);
+}
+
+napi_value texts(napi_env env, const std::vector<std::string>& items) {
+  return js::make_array_of(env, items, [](napi_env env, const std::string& text) { return js::make_string(env, text); });
+}
+
+napi_value ids(napi_env env, const std::vector<std::size_t>& items) { return js::make_array_of(env, items, count); }
+
+// The texts that recur from object to object (enumeration names, character
+// names, fixed labels), each made into a JS string once per call.
+class RecurringTexts {
+ public:
+  explicit RecurringTexts(napi_env env) : env_(env) {}
+
+  napi_value operator()(std::string_view text) {
+    const auto [entry, added] = made_.try_emplace(text, nullptr);
+    if (added) entry->second = js::make_string(env_, text);
+    return entry->second;
+  }
+
+ private:
+  napi_env env_;
+  std::unordered_map<std::string_view, napi_value> made_;
+};
+
+namespace epistemic = plotglass::continuity::epistemic_engine;
+
+napi_value character_states(napi_env env, const std::map<std::string, epistemic::EpistemicState>& states) {
+  const js::ObjectShape<4> shape(env, {"believesFalse", "character", "knows", "uncertainAbout"});
+  // Defined rather than assigned, so that any name, "__proto__" included,
+  // becomes an own property.
+  std::vector<napi_value> names;
+  std::vector<napi_value> values;
+  for (const auto& [name, state] : states) {
+    names.push_back(js::make_string(env, name));
+    values.push_back(shape.build(env, {ids(env, state.believes_false), js::make_string(env, state.character),
+                                       ids(env, state.knows), ids(env, state.uncertain_about)}));
+  }
+  return js::make_object_with(env, names, values);
+}
+
+napi_value epistemic_result(napi_env env, const epistemic::EpistemicResult& result) {
+  const js::ObjectShape<5> asymmetry(
+      env, {"characterAdvantage", "dramaticIronyIntensity", "readerAdvantage", "scene", "totalHiddenBits"});
+  const js::ObjectShape<4> fact(env, {"content", "establishedScene", "id", "importance"});
+  const js::ObjectShape<5> revelation(env, {"bitsRevealed", "dramaticEffect", "factId", "revealedTo", "scene"});
+  const js::ObjectShape<3> point(env, {"scene", "source", "suspenseLevel"});
+  RecurringTexts recurring(env);
+  return js::ObjectBuilder(env)
+      .add("asymmetries", js::make_array_of(env, result.asymmetries,
+                                            [&](napi_env env, const epistemic::EpistemicAsymmetry& a) {
+                                              return asymmetry.build(
+                                                  env, {number(env, a.character_advantage),
+                                                        number(env, a.dramatic_irony_intensity),
+                                                        number(env, a.reader_advantage), count(env, a.scene),
+                                                        number(env, a.total_hidden_bits)});
+                                            }))
+      .add("characterStates", character_states(env, result.character_states))
+      .add("epistemicInsights", texts(env, result.epistemic_insights))
+      .add("facts", js::make_array_of(env, result.facts,
+                                      [&](napi_env env, const epistemic::StoryFact& f) {
+                                        return fact.build(env, {js::make_string(env, f.content),
+                                                                count(env, f.established_scene), count(env, f.id),
+                                                                number(env, f.importance)});
+                                      }))
+      .add("informationDensity", number(env, result.information_density))
+      .add("manipulationScore", number(env, result.manipulation_score))
+      .add("peakSuspenseScene", count(env, result.peak_suspense_scene))
+      .add("revelations", js::make_array_of(env, result.revelations,
+                                            [&](napi_env env, const epistemic::RevelationEvent& r) {
+                                              return revelation.build(
+                                                  env, {number(env, r.bits_revealed),
+                                                        recurring(r.dramatic_effect), count(env, r.fact_id),
+                                                        recurring(r.revealed_to),
+                                                        count(env, r.scene)});
+                                            }))
+      .add("suspenseCurve", js::make_array_of(env, result.suspense_curve,
+                                              [&](napi_env env, const epistemic::SuspensePoint& p) {
+                                                return point.build(env, {count(env, p.scene), recurring(p.source),
+                                                                         number(env, p.suspense_level)});
+                                              }))
+      .build();
+}
+
+namespace causal = plotglass::continuity::causal_engine;
+
+napi_value causal_result(napi_env env, const causal::CausalAnalysisResult& result) {
+  const js::ObjectShape<4> counterfactual(env, {"consequences", "plotNecessity", "question", "removedEvent"});
+  const js::ObjectShape<5> event(env, {"agent", "description", "eventType", "id", "scene"});
+  const js::ObjectShape<4> link(env, {"cause", "effect", "linkType", "strength"});
+  const js::ObjectShape<5> hole(env, {"causalGap", "description", "problem", "scene", "suggestion"});
+  RecurringTexts recurring(env);
+  return js::ObjectBuilder(env)
+      .add("causalDensity", number(env, result.causal_density))
+      .add("counterfactuals", js::make_array_of(env, result.counterfactuals,
+                                                [&](napi_env env, const causal::Counterfactual& c) {
+                                                  return counterfactual.build(
+                                                      env, {texts(env, c.consequences), number(env, c.plot_necessity),
+                                                            js::make_string(env, c.question),
+                                                            count(env, c.removed_event)});
+                                                }))
+      .add("events", js::make_array_of(env, result.events,
+                                       [&](napi_env env, const causal::CausalEvent& e) {
+                                         return event.build(
+                                             env, {e.agent ? recurring(*e.agent) : js::make_null(env),
+                                                   js::make_string(env, e.description),
+                                                   recurring(causal::name_of(e.event_type)),
+                                                   count(env, e.id), count(env, e.scene)});
+                                       }))
+      .add("links", js::make_array_of(env, result.links,
+                                      [&](napi_env env, const causal::CausalLink& l) {
+                                        return link.build(env, {count(env, l.cause), count(env, l.effect),
+                                                                recurring(causal::name_of(l.link_type)),
+                                                                number(env, l.strength)});
+                                      }))
+      .add("longestChain", count(env, result.longest_chain))
+      .add("plotCoherence", number(env, result.plot_coherence))
+      .add("plotHoles", js::make_array_of(env, result.plot_holes,
+                                          [&](napi_env env, const causal::PlotHole& h) {
+                                            return hole.build(env, {js::make_string(env, h.causal_gap),
+                                                                    js::make_string(env, h.description),
+                                                                    js::make_string(env, h.problem),
+                                                                    count(env, h.scene),
+                                                                    js::make_string(env, h.suggestion)});
+                                          }))
+      .add("structuralInsights", texts(env, result.structural_insights))
+      .build();
+}
+
+}  // namespace
+
+// Epistemic tracking and the causal engine.
+
+napi_value track_epistemics(napi_env env, napi_callback_info info) {
+  return js::call_frame<3>(env, info, [](napi_env env, auto args) {
+    const std::vector<std::string> scenes = read_string_array(env, args[0]);
+    const std::vector<std::string> characters = read_string_array(env, args[1]);
+    const std::vector<std::string> pov_characters = read_string_array(env, args[2]);
+    return epistemic_result(
+        env, epistemic::track_epistemics(borrowed(scenes), borrowed(characters), borrowed(pov_characters)));
+  });
+}
+
+napi_value analyze_causality(napi_env env, napi_callback_info info) {
+  return js::call_frame<2>(env, info, [](napi_env env, auto args) {
+    const std::vector<std::string> scenes = read_string_array(env, args[0]);
+    const std::vector<std::string> characters = read_string_array(env, args[1]);
+    return causal_result(env, causal::analyze_causality(borrowed(scenes), borrowed(characters)));
+  });
+}
+
+// World state.
+
+napi_value track_world_state(napi_env env, napi_callback_info info) {
+  return js::call_frame<2>(env, info, [](napi_env env, auto args) {
+    const std::vector<std::string> scenes = array_of(read_string)(env, args[0]);
+    const std::vector<std::string> characters = array_of(read_string)(env, args[1]);
+    auto outcome = plotglass::continuity::world_state::track_world_state(scenes, characters);
+    if (const auto* failure = std::get_if<error::Error>(&outcome)) throw failure_of(*failure);
+    return json_result(env, std::get<plotglass::continuity::world_state::WorldStateResult>(outcome));
+  });
+}
+
+}  // namespace plotglass::bindings::continuity
+
+namespace plotglass::bindings::continuity {
+
+namespace {
+
+namespace entity = plotglass::continuity::entity;
+namespace coreference = plotglass::continuity::coreference;
+using common::napi::call_frame;
+
+// [surface, embedding] pairs.
+std::vector<entity::Mention> read_entity_mentions(napi_env env, napi_value value) {
+  std::vector<entity::Mention> mentions;
+  for (auto& [surface, embedding] : array_of(tuple_of(read_string, array_of(read_f64)))(env, value))
+    mentions.push_back({std::move(surface), std::move(embedding)});
+  return mentions;
+}
+
+entity::EntityType read_entity_kind(const std::string& text) {
+  const std::optional<entity::EntityType> kind = entity::parse_entity_type(text);
+  if (!kind) throw common::napi::Failure{napi_generic_failure, entity::unknown_kind_message(text)};
+  return *kind;
+}
+
+// Entities and mentions come by the thousand from a whole manuscript: they
+// are built straight into JS objects of one shape each, with the keys in byte
+// order as every result has them, rather than through the JSON-like value.
+
+// Texts that recur (names, pronouns, kinds), each made a JS string once.
+class StringCache {
+ public:
+  explicit StringCache(napi_env env) : env_(env) {}
+  napi_value operator()(std::string_view text) {
+    const auto [found, fresh] = strings_.try_emplace(text);
+    if (fresh) found->second = common::napi::make_string(env_, text);
+    return found->second;
+  }
+
+ private:
+  napi_env env_;
+  std::unordered_map<std::string_view, napi_value> strings_;
+};
+
+napi_value entities_to_js(napi_env env, const std::vector<entity::Entity>& entities) {
+  namespace js = common::napi;
+  StringCache string_of(env);
+  const js::ObjectShape<7> shape(env,
+                                 {"aliases", "canonical", "confidence", "id", "kind", "mentionCount", "provenance"});
+  return js::make_array_of(env, entities, [&](napi_env env, const entity::Entity& entity) {
+    return shape.build(
+        env, {js::make_array_of(env, entity.aliases,
+                                [](napi_env env, const std::string& alias) { return js::make_string(env, alias); }),
+              js::make_string(env, entity.canonical), js::make_double(env, entity.confidence),
+              js::make_string(env, entity.id), string_of(entity::to_string(entity.kind)),
+              js::make_int64(env, static_cast<std::int64_t>(entity.mention_count)),
+              string_of(plotglass::substrate::common_types::to_string(entity.provenance))});
+  });
+}
+
+napi_value coref_result_to_js(napi_env env, const coreference::CorefResult& result) {
+  namespace js = common::napi;
+  StringCache string_of(env);
+  // The confidences are a handful of fixed values, made JS numbers once each.
+  std::unordered_map<double, napi_value> confidences;
+  const auto confidence_of = [&](double confidence) {
+    const auto [found, fresh] = confidences.try_emplace(confidence);
+    if (fresh) found->second = js::make_double(env, confidence);
+    return found->second;
+  };
+  const std::array<napi_value, 2> flags{js::make_bool(env, false), js::make_bool(env, true)};
+  napi_value null = js::make_null(env);
+  const js::ObjectShape<5> mention_shape(env, {"confidence", "isPronoun", "resolvedTo", "start", "text"});
+  napi_value mentions = js::make_array_of(env, result.mentions, [&](napi_env env, const coreference::Mention& mention) {
+    return mention_shape.build(
+        env, {confidence_of(mention.confidence), flags[mention.is_pronoun ? 1 : 0],
+              mention.resolved_to ? string_of(*mention.resolved_to) : null,
+              js::make_int64(env, static_cast<std::int64_t>(mention.start)), string_of(mention.text)});
+  });
+  return js::ObjectBuilder(env)
+      .add("characterMentions", json_to_js(env, Json(result.character_mentions)))
+      .add("mentions", mentions)
+      .add("pronounResolutionRate", js::make_double(env, result.pronoun_resolution_rate))
+      .build();
+}
+
+}  // namespace
+
+napi_value resolve_entities(napi_env env, napi_callback_info info) {
+  return call_frame<2>(env, info, [](napi_env env, auto args) {
+    const std::vector<entity::Mention> mentions = read_entity_mentions(env, args[0]);
+    const std::string kind = read_string(env, args[1]);
+    return entities_to_js(env, entity::resolve(mentions, read_entity_kind(kind)));
+  });
+}
+
+napi_value resolve_coreferences(napi_env env, napi_callback_info info) {
+  return call_frame<3>(env, info, [](napi_env env, auto args) {
+    const std::string text = read_string(env, args[0]);
+    const std::vector<std::string> names = array_of(read_string)(env, args[1]);
+    const std::optional<coreference::GenderMap> genders = optional_of(map_of(read_string))(env, args[2]);
+    return coref_result_to_js(env, coreference::CoreferenceResolver::resolve(text, names, genders));
+  });
+}
+
+napi_value build_character_gender_map(napi_env env, napi_callback_info info) {
+  return call_frame<2>(env, info, [](napi_env env, auto args) {
+    const std::vector<std::string> texts = array_of(read_string)(env, args[0]);
+    const std::vector<std::string> names = array_of(read_string)(env, args[1]);
+    return json_result(env, coreference::CoreferenceResolver::build_character_gender_map(texts, names));
+  });
+}
+
+napi_value resolve_entities_with_corrections(napi_env env, napi_callback_info info) {
+  return call_frame<3>(env, info, [](napi_env env, auto args) {
+    const std::vector<entity::Mention> mentions = read_entity_mentions(env, args[0]);
+    const std::string kind_text = read_string(env, args[1]);
+    const std::vector<Json> records = array_of(read_json)(env, args[2]);
+    const entity::EntityType kind = read_entity_kind(kind_text);
+    std::vector<entity::EntityCorrection> corrections;
+    corrections.reserve(records.size());
+    for (const Json& record : records) corrections.push_back(correction_from_json(record));
+    return entities_to_js(env, entity::resolve_with_corrections(mentions, kind, corrections));
+  });
+}
 
 }  // namespace plotglass::bindings::continuity

@@ -4,4 +4,17 @@
 
 namespace plotglass::bindings::continuity {
 
+// Epistemic tracking and the causal engine.
+napi_value track_epistemics(napi_env env, napi_callback_info info);
+napi_value analyze_causality(napi_env env, napi_callback_info info);
+
+// World state.
+napi_value track_world_state(napi_env env, napi_callback_info info);
+
+// Entities and coreference.
+napi_value resolve_entities(napi_env env, napi_callback_info info);
+napi_value resolve_coreferences(napi_env env, napi_callback_info info);
+napi_value build_character_gender_map(napi_env env, napi_callback_info info);
+napi_value resolve_entities_with_corrections(napi_env env, napi_callback_info info);
+
 }  // namespace plotglass::bindings::continuity

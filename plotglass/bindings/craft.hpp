@@ -4,6 +4,15 @@
 
 namespace plotglass::bindings::craft {
 
+// Character voices, rank fusion and subtext.
+napi_value compare_voices(napi_env env, napi_callback_info info);
+napi_value analyze_subtext(napi_env env, napi_callback_info info);
+napi_value build_voice_profile(napi_env env, napi_callback_info info);
+napi_value measure_voice_drift(napi_env env, napi_callback_info info);
+napi_value reciprocal_rank_fusion(napi_env env, napi_callback_info info);
+napi_value analyze_character_voices(napi_env env, napi_callback_info info);
+napi_value measure_voice_drift_from_text(napi_env env, napi_callback_info info);
+
 // Grammar check and readability, the family's two top-level functions.
 napi_value check_grammar(napi_env env, napi_callback_info info);
 napi_value compute_readability(napi_env env, napi_callback_info info);

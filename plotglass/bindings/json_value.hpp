@@ -3,6 +3,8 @@
 // and from JS values. Object keys keep ascending byte order.
 #include <node_api.h>
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "common/napi/failure.hpp"
@@ -19,6 +21,12 @@ Json json_from_js(napi_env env, napi_value value);
 // Non-finite floats become null; unsigned integers of 2^63 or more become
 // strings of their decimal digits.
 napi_value json_to_js(napi_env env, const Json& value);
+
+// An absent value is null.
+template <typename Value>
+Json or_null(const std::optional<Value>& value) {
+  return value ? Json(*value) : Json();
+}
 
 // Maps a record to the JSON-like value (through its to_json) and converts it;
 // a mapping failure becomes a "GenericFailure" with the mapper's message.

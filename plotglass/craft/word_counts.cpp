@@ -4,9 +4,7 @@
 
 namespace plotglass::craft::syntax_tension {
 
-namespace {
-
-std::size_t count_words(std::string_view slice) {
+std::size_t whitespace_word_count(std::string_view slice) {
   std::size_t words = 0;
   std::size_t pos = common::unicode::skip_white_space(slice, 0, slice.size());
   while (pos < slice.size()) {
@@ -17,12 +15,10 @@ std::size_t count_words(std::string_view slice) {
   return words;
 }
 
-}  // namespace
-
 std::vector<std::size_t> whitespace_word_counts(const std::vector<std::string_view>& slices) {
   std::vector<std::size_t> counts;
   counts.reserve(slices.size());
-  for (const std::string_view slice : slices) counts.push_back(count_words(slice));
+  for (const std::string_view slice : slices) counts.push_back(whitespace_word_count(slice));
   return counts;
 }
 

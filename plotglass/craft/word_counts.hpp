@@ -1,10 +1,13 @@
 #pragma once
-// The whitespace word count the tension and opening analyses share.
+// The whitespace word count the tension, opening and promise analyses share.
 #include <cstddef>
 #include <string_view>
 #include <vector>
 
 namespace plotglass::craft::syntax_tension {
+
+// The number of words of a text separated by runs of White_Space.
+std::size_t whitespace_word_count(std::string_view text);
 
 // For each slice, in order, the number of its words separated by runs of
 // White_Space (leading and trailing White_Space makes no empty word).

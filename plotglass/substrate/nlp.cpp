@@ -1,6 +1,7 @@
 #include "plotglass/substrate/nlp.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "embedded/theme_keyword_list.hpp"
@@ -35,21 +36,47 @@ const std::vector<Theme>& theme_keywords() {
   return themes;
 }
 
+namespace {
+
+// Every keyword with the themes it stands in, as indexes into theme_keywords().
+const std::unordered_map<std::string_view, std::vector<std::size_t>>& themes_by_keyword() {
+  static const auto index = [] {
+    std::unordered_map<std::string_view, std::vector<std::size_t>> out;
+    const std::vector<Theme>& themes = theme_keywords();
+    for (std::size_t theme = 0; theme < themes.size(); ++theme)
+      for (const std::string_view keyword : themes[theme].keywords) out[keyword].push_back(theme);
+    return out;
+  }();
+  return index;
+}
+
+}  // namespace
+
 std::vector<ThemeScores> detect_themes_keywords(const std::vector<std::vector<std::string>>& units) {
+  const std::vector<Theme>& themes = theme_keywords();
+  const auto& by_keyword = themes_by_keyword();
   std::vector<ThemeScores> results;
   results.reserve(units.size());
+  // One look-up per word: each distinct keyword present counts once for each of its themes.
+  std::unordered_set<std::string_view> found;
+  std::vector<std::size_t> hits(themes.size());
   for (const std::vector<std::string>& unit : units) {
     ThemeScores& scores = results.emplace_back();
     if (unit.empty()) continue;
-    const std::unordered_set<std::string_view> present(unit.begin(), unit.end());
+    found.clear();
+    std::ranges::fill(hits, 0);
+    for (const std::string& word : unit) {
+      const auto keyword = by_keyword.find(word);
+      if (keyword == by_keyword.end() || !found.insert(keyword->first).second) continue;
+      for (const std::size_t theme : keyword->second) ++hits[theme];
+    }
     const double hundreds_of_words = static_cast<double>(unit.size()) / 100.0;
-    for (const Theme& theme : theme_keywords()) {
-      const auto hits = static_cast<double>(std::count_if(
-          theme.keywords.begin(), theme.keywords.end(), [&](std::string_view keyword) { return present.contains(keyword); }));
-      if (hits == 0) continue;
-      const double coverage = hits / static_cast<double>(theme.keywords.size());
-      const double density = std::min(hits / hundreds_of_words, 1.0);
-      scores.emplace(theme.name, (coverage + density) * 0.5);
+    for (std::size_t theme = 0; theme < themes.size(); ++theme) {
+      if (hits[theme] == 0) continue;
+      const auto h = static_cast<double>(hits[theme]);
+      const double coverage = h / static_cast<double>(themes[theme].keywords.size());
+      const double density = std::min(h / hundreds_of_words, 1.0);
+      scores.emplace(themes[theme].name, (coverage + density) * 0.5);
     }
   }
   return results;

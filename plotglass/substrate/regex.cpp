@@ -63,6 +63,16 @@ std::vector<Span> Regex::find_all(std::string_view text) const {
   return spans;
 }
 
+std::vector<Span> Regex::find_all(const CheckedText& text) const {
+  std::vector<Span> spans;
+  for (Matches matches(*this, text); matches.next();) spans.push_back(matches.captures().span());
+  return spans;
+}
+
+CheckedText::CheckedText(std::string_view text) : text_(text) {
+  if (!common::utf8::is_valid(text)) throw MatchError("pattern search failed: invalid UTF-8 text");
+}
+
 std::vector<std::string_view> Regex::split(std::string_view text) const {
   std::vector<std::string_view> pieces;
   std::size_t piece_start = 0;
@@ -99,6 +109,8 @@ Matches::Matches(const Regex& regex, std::string_view text)
   captures_.group_count_ = pcre2_get_ovector_count(data_);
 }
 
+Matches::Matches(const Regex& regex, const CheckedText& text) : Matches(regex, text.view()) { checked_utf_ = true; }
+
 Matches::~Matches() { pcre2_match_data_free(data_); }
 
 bool Matches::next() {
@@ -126,6 +138,12 @@ bool Matches::next() {
   }
   done_ = true;
   return false;
+}
+
+void Matches::resume_at(std::size_t position) {
+  if (position > text_.size()) return;
+  if (position > position_) position_ = position;
+  done_ = false;
 }
 
 bool is_word_character(char32_t c) {

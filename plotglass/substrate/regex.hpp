@@ -64,6 +64,18 @@ class Captures {
   std::size_t set_count_ = 0;  // groups up to the highest one that was set
 };
 
+// A text checked once to be valid UTF-8, for many patterns to search: each
+// search over it skips PCRE2's own check of the whole text.
+class CheckedText {
+ public:
+  // Throws MatchError when the text is not valid UTF-8.
+  explicit CheckedText(std::string_view text);
+  std::string_view view() const { return text_; }
+
+ private:
+  std::string_view text_;
+};
+
 class Regex {
  public:
   // Throws CompileError with PCRE2's message.
@@ -74,6 +86,7 @@ class Regex {
   std::optional<Span> find(std::string_view text) const;
   // Successive non-overlapping matches, left to right.
   std::vector<Span> find_all(std::string_view text) const;
+  std::vector<Span> find_all(const CheckedText& text) const;
   // The pieces between successive matches, including a first and a last piece
   // that may be empty.
   std::vector<std::string_view> split(std::string_view text) const;
@@ -92,12 +105,17 @@ class Regex {
 class Matches {
  public:
   Matches(const Regex& regex, std::string_view text);
+  Matches(const Regex& regex, const CheckedText& text);
   ~Matches();
   Matches(const Matches&) = delete;
   Matches& operator=(const Matches&) = delete;
 
   // Finds the next match; false once there is none.
   bool next();
+  // Moves the start of the next search forward to `position`, a character
+  // boundary of the text, also after the search has run out. With a pattern
+  // anchored by `\G` the next match can then only start right there.
+  void resume_at(std::size_t position);
   const Captures& captures() const { return captures_; }
 
  private:

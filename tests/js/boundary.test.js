@@ -61,6 +61,12 @@ test('text keeps every character, U+0000 included', () => {
   for (const text of ['', 'héllo', 'a\u0000b', '😀 emoji', 'x'.repeat(100000)]) {
     assert.equal(probe.readText(text), text);
   }
+  // Around 64 bytes, where a short read stops one character before its end.
+  for (let bytes = 54; bytes <= 66; ++bytes) {
+    for (const text of ['a'.repeat(bytes) + '😀', 'a'.repeat(bytes) + 'é', 'a'.repeat(bytes)]) {
+      assert.equal(probe.readText(text), text);
+    }
+  }
 });
 
 test('numbers follow Node-API 32-bit reading; floats pass as they are', () => {

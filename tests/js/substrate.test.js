@@ -32,13 +32,16 @@ function runCases(fn, cases) {
   }
 }
 
-test('the 13 functions are attached in registration order, after the other families', () => {
-  assert.deepEqual(Object.keys(plotglass).slice(-13), [
-    'explainPacing', 'explainTension', 'wordFrequencies', 'explainToneShift', 'explainWhiteRoom',
-    'explainReadability', 'trainAndSimilarity', 'explainShowDontTell', 'trainAndFindNearest',
-    'computeSceneConfidence', 'computeFindingConfidence', 'wordFrequenciesFromWords',
-    'computeReadabilityConfidence',
-  ]);
+const SUBSTRATE_FUNCTIONS = [
+  'explainPacing', 'explainTension', 'wordFrequencies', 'explainToneShift', 'explainWhiteRoom',
+  'explainReadability', 'trainAndSimilarity', 'explainShowDontTell', 'trainAndFindNearest',
+  'computeSceneConfidence', 'computeFindingConfidence', 'wordFrequenciesFromWords',
+  'computeReadabilityConfidence',
+];
+
+test('the 13 functions are attached in registration order', () => {
+  const substrateNames = new Set(SUBSTRATE_FUNCTIONS);
+  assert.deepEqual(Object.keys(plotglass).filter((name) => substrateNames.has(name)), SUBSTRATE_FUNCTIONS);
 });
 
 test('explainPacing: long sentences, talking heads, nothing otherwise', () => {

@@ -56,6 +56,14 @@ TEST(Regex, FindAllSkipsEmptyMatchesAtThePreviousEnd) {
   EXPECT_EQ(Regex::compile("x*").find_all("\u00E9"), (std::vector<Span>{{0, 0}, {2, 2}}));
 }
 
+TEST(Regex, ACheckedTextIsSearchedLikeAnyOther) {
+  const std::string text = "\u00C9mile and \u00E9mile, EMILE";
+  const Regex pattern = Regex::compile("(?i)\\b\u00E9mile\\b");
+  EXPECT_EQ(pattern.find_all(regex::CheckedText(text)), pattern.find_all(text));
+  EXPECT_EQ(pattern.find_all(text).size(), 2u);
+  EXPECT_THROW(regex::CheckedText("\xC3("), MatchError);
+}
+
 TEST(Regex, CapturesTellWhichGroupsTookPart) {
   const Regex pattern = Regex::compile("(a)|(b)(c)?");
   std::vector<std::string> seen;
@@ -68,6 +76,20 @@ TEST(Regex, CapturesTellWhichGroupsTookPart) {
     seen.push_back(parts);
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"100a", "010b"}));
+}
+
+TEST(Regex, ResumedSearchOfAnAnchoredPatternTriesOnlyThere) {
+  const Regex pattern = Regex::compile("\\Gab");
+  Matches matches(pattern, "ab xab ab");
+  ASSERT_TRUE(matches.next());
+  EXPECT_EQ(matches.captures().span(), (Span{0, 2}));
+  matches.resume_at(3);  // "xab": not at 3
+  EXPECT_FALSE(matches.next());
+  matches.resume_at(4);
+  ASSERT_TRUE(matches.next());
+  EXPECT_EQ(matches.captures().span(), (Span{4, 6}));
+  matches.resume_at(1);  // never backwards
+  EXPECT_FALSE(matches.next());
 }
 
 TEST(Regex, SplitKeepsEmptyPieces) {
