@@ -27,6 +27,8 @@ const suites = [
   require('./plotglass/foreshadow-theme'),
   require('./plotglass/entities'),
   require('./plotglass/voices'),
+  require('./plotglass/prose-quality'),
+  require('./plotglass/gaps-timeline-anachronism'),
   require('./plotglass/grammar'),
   require('./plotglass/readability'),
   require('./plotglass/pacing'),

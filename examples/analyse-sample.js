@@ -65,6 +65,8 @@ const plotglassSections = [
   require('./plotglass/foreshadow-theme'),
   require('./plotglass/characters'),
   require('./plotglass/voices'),
+  require('./plotglass/prose-quality'),
+  require('./plotglass/timeline-anachronism'),
   require('./plotglass/readability'),
   require('./plotglass/pacing'),
 ];

@@ -1,6 +1,6 @@
 #include "common/napi/readers.hpp"
 
-#include <array>
+#include <algorithm>
 
 #include "common/napi/describe.hpp"
 
@@ -21,16 +21,56 @@ napi_valuetype read_type(napi_env env, napi_value value) {
   return type;
 }
 
+namespace {
+
+// UTF-16 code units as UTF-8, a lone surrogate as U+FFFD (as Node-API's own
+// UTF-8 copy writes it).
+void append_utf8(std::string& out, const char16_t* units, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    char32_t cp = units[i];
+    if (cp < 0x80) {
+      out.push_back(static_cast<char>(cp));
+      continue;
+    }
+    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < count && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (units[i + 1] - 0xDC00);
+      ++i;
+    } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+      cp = 0xFFFD;
+    }
+    if (cp < 0x800) {
+      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    } else if (cp < 0x10000) {
+      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    } else {
+      out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    }
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+}  // namespace
+
 std::string read_string(napi_env env, napi_value value) {
-  // Most strings are short words: one copy into a small buffer reads them
-  // whole, without first asking for the length. Node-API never splits a
-  // character, so a copy that stops more than one character (at most 4 bytes)
-  // short of the buffer's end holds the whole string.
-  std::array<char, 64> small;
+  // Most texts are short: one copy of their UTF-16 code units through a
+  // buffer on the stack serves them (a text that fills the buffer may have
+  // been cut).
+  constexpr std::size_t buffer_size = 128;
+  char16_t buffer[buffer_size];
   std::size_t length = 0;
-  napi_status status = napi_get_value_string_utf8(env, value, small.data(), small.size(), &length);
+  napi_status status = napi_get_value_string_utf16(env, value, buffer, buffer_size, &length);
   if (status != napi_ok) throw Failure{status, conversion_message(describe_value(env, value), "string")};
-  if (length + 4 < small.size() - 1) return std::string(small.data(), length);
+  if (length < buffer_size - 1) {
+    const bool ascii = std::all_of(buffer, buffer + length, [](char16_t unit) { return unit < 0x80; });
+    if (ascii) return std::string(buffer, buffer + length);
+    std::string text;
+    text.reserve(length * 3);
+    append_utf8(text, buffer, length);
+    return text;
+  }
   status = napi_get_value_string_utf8(env, value, nullptr, 0, &length);
   if (status != napi_ok) throw Failure{status, conversion_message(describe_value(env, value), "string")};
   std::string text(length + 1, '\0');

@@ -79,4 +79,10 @@ inline common::napi::Failure failure_of(const error::Error& error) {
   return common::napi::Failure{napi_generic_failure, error::to_string(error)};
 }
 
+// A failure an analysis reports in its own words, outside the add-on's Error:
+// it reaches JS as "GenericFailure" with the message unchanged.
+inline common::napi::Failure plain_failure(std::string message) {
+  return common::napi::Failure{napi_generic_failure, std::move(message)};
+}
+
 }  // namespace plotglass::bindings

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -17,11 +18,117 @@
 #include "plotglass/bindings/arguments.hpp"
 #include "plotglass/bindings/entity_corrections.hpp"
 #include "plotglass/bindings/json_value.hpp"
+#include "plotglass/continuity/anachronism.hpp"
 #include "plotglass/continuity/causal_engine.hpp"
 #include "plotglass/continuity/coreference.hpp"
 #include "plotglass/continuity/entity.hpp"
 #include "plotglass/continuity/epistemic_engine.hpp"
+#include "plotglass/continuity/gap_analysis.hpp"
+#include "plotglass/continuity/mental_model.hpp"
+#include "plotglass/continuity/timeline.hpp"
 #include "plotglass/continuity/world_state.hpp"
+
+// Anachronisms, timeline hints and the reader mental model: the records'
+// JSON-like forms, found by argument-dependent lookup.
+namespace plotglass::continuity::anachronism {
+
+void to_json(bindings::Json& json, const AnachronismItem& item) {
+  json = bindings::Json{{"word", item.word},
+                        {"introducedYear", item.introduced_year},
+                        {"targetYear", item.target_year},
+                        {"sceneId", item.scene_id}};
+}
+
+}  // namespace plotglass::continuity::anachronism
+
+namespace plotglass::continuity::timeline {
+
+void to_json(bindings::Json& json, const TimelineEntry& entry) {
+  using bindings::or_null;
+  json =
+      bindings::Json{{"documentId", entry.document_id},           {"order", entry.order},
+                     {"timeHint", or_null(entry.time_hint)}, {"chronologyKey", or_null(entry.chronology_key)},
+                     {"lane", or_null(entry.lane)},          {"label", or_null(entry.label)},
+                     {"notes", or_null(entry.notes)}};
+}
+
+}  // namespace plotglass::continuity::timeline
+
+namespace plotglass::continuity::mental_model {
+
+void to_json(bindings::Json& json, const ReaderBelief& belief) {
+  json = bindings::Json{{"id", belief.id},
+                        {"subject", belief.subject},
+                        {"proposition", belief.proposition},
+                        {"confidence", belief.confidence},
+                        {"establishedAt", belief.established_at},
+                        {"lastReinforced", belief.last_reinforced},
+                        {"matchesTruth", bindings::or_null(belief.matches_truth)},
+                        {"category", belief_category_name(belief.category)},
+                        {"salience", belief.salience},
+                        {"sourceReliability", belief.source_reliability},
+                        {"inferenceChain", belief.inference_chain}};
+}
+
+void to_json(bindings::Json& json, const DramaticIrony& irony) {
+  json = bindings::Json{{"knowledge", irony.knowledge},
+                        {"ignorantCharacter", irony.ignorant_character},
+                        {"establishedAt", irony.established_at},
+                        {"resolvedAt", bindings::or_null(irony.resolved_at)},
+                        {"tension", irony.tension}};
+}
+
+void to_json(bindings::Json& json, const BeliefState& state) {
+  json = bindings::Json{{"afterScene", state.after_scene},       {"beliefs", state.beliefs},
+                        {"invalidated", state.invalidated},      {"introduced", state.introduced},
+                        {"beliefGap", state.belief_gap},         {"gapDelta", state.gap_delta},
+                        {"activeIronies", state.active_ironies}, {"archetypeDivergence", state.archetype_divergence}};
+}
+
+void to_json(bindings::Json& json, const InferenceChain& chain) {
+  json = bindings::Json{{"conclusionId", chain.conclusion_id},
+                        {"premiseIds", chain.premise_ids},
+                        {"strength", chain.strength},
+                        {"description", chain.description}};
+}
+
+void to_json(bindings::Json& json, const NarratorReliability& reliability) {
+  json = bindings::Json{{"overallScore", reliability.overall_score},
+                        {"unreliabilityEvidence", reliability.unreliability_evidence},
+                        {"intentional", reliability.intentional}};
+}
+
+void to_json(bindings::Json& json, const NarrativeEvent& event) {
+  json = bindings::Json{{"scene", event.scene},
+                        {"magnitude", event.magnitude},
+                        {"affectedBeliefs", event.affected_beliefs},
+                        {"eventType", event_type_name(event.event_type)},
+                        {"preparationScore", event.preparation_score}};
+}
+
+void to_json(bindings::Json& json, const ReaderExperienceNote& note) {
+  json = bindings::Json{{"scene", note.scene},
+                        {"noteType", note.note_type},
+                        {"description", note.description},
+                        {"craftImplication", note.craft_implication}};
+}
+
+void to_json(bindings::Json& json, const MentalModelResult& result) {
+  json = bindings::Json{{"trajectory", result.trajectory},
+                        {"revelations", result.revelations},
+                        {"twists", result.twists},
+                        {"stasisZones", result.stasis_zones},
+                        {"gapCurve", result.gap_curve},
+                        {"managementScore", result.management_score},
+                        {"dramaticIronies", result.dramatic_ironies},
+                        {"archetypeDivergencePeaks", result.archetype_divergence_peaks},
+                        {"narratorReliability", result.narrator_reliability},
+                        {"inferenceChains", result.inference_chains},
+                        {"readerExperience", result.reader_experience},
+                        {"engagementDiagnosis", result.engagement_diagnosis}};
+}
+
+}  // namespace plotglass::continuity::mental_model
 
 // World state: the records' JSON-like forms, found by argument-dependent lookup.
 namespace plotglass::continuity::world_state {
@@ -266,6 +373,86 @@ napi_value analyze_causality(napi_env env, napi_callback_info info) {
     const std::vector<std::string> scenes = read_string_array(env, args[0]);
     const std::vector<std::string> characters = read_string_array(env, args[1]);
     return causal_result(env, causal::analyze_causality(borrowed(scenes), borrowed(characters)));
+  });
+}
+
+// Gaps, anachronisms, timeline hints and the reader mental model.
+namespace {
+
+// (text, scene) as [string, number]; stall zones as [number, number].
+constexpr auto read_scene_item = [](napi_env env, napi_value value) {
+  auto [text, scene] = tuple_of(read_string, read_u32)(env, value);
+  return std::pair<std::string, std::uint32_t>(std::move(text), scene);
+};
+constexpr auto read_scene_range = [](napi_env env, napi_value value) {
+  const auto [from, to] = tuple_of(read_u32, read_u32)(env, value);
+  return std::pair<std::uint32_t, std::uint32_t>(from, to);
+};
+constexpr auto read_document = [](napi_env env, napi_value value) {
+  auto [id, text] = tuple_of(read_string, read_string)(env, value);
+  return std::pair<std::string, std::string>(std::move(id), std::move(text));
+};
+
+namespace gap_analysis = plotglass::continuity::gap_analysis;
+
+// One gap per item the host passes, so a long manuscript's result holds tens
+// of thousands: built straight into JS values like the epistemic and causal
+// results, reading as the JSON-like conversion would give it.
+napi_value gap_result(napi_env env, const gap_analysis::GapAnalysisResult& result) {
+  const js::ObjectShape<4> gap_shape(env, {"description", "gapType", "location", "suggestion"});
+  const js::ObjectShape<3> location_shape(env, {"affectedCharacters", "afterScene", "beforeScene"});
+  RecurringTexts recurring(env);
+  napi_value gaps = js::make_array_of(env, result.gaps, [&](napi_env env, const gap_analysis::NarrativeGap& gap) {
+    const gap_analysis::GapLocation& location = gap.location;
+    napi_value before = location.before_scene ? count(env, *location.before_scene) : js::make_null(env);
+    napi_value where =
+        location_shape.build(env, {texts(env, location.affected_characters), count(env, location.after_scene), before});
+    return gap_shape.build(env, {js::make_string(env, gap.description), recurring(gap_type_name(gap.gap_type)), where,
+                                 js::make_string(env, gap.suggestion)});
+  });
+  return js::ObjectBuilder(env).add("gaps", gaps).add("totalGapCount", count(env, result.total_gap_count)).build();
+}
+
+}  // namespace
+
+napi_value analyze_gaps(napi_env env, napi_callback_info info) {
+  return js::call_frame<6>(env, info, [](napi_env env, auto args) {
+    const auto promises = array_of(read_scene_item)(env, args[0]);
+    const auto decisions = array_of(read_scene_item)(env, args[1]);
+    const auto stall_zones = array_of(read_scene_range)(env, args[2]);
+    const auto ironies = array_of(read_scene_item)(env, args[3]);
+    const std::uint32_t scene_count = read_u32(env, args[4]);
+    const std::uint32_t climax_scene = read_u32(env, args[5]);
+    return gap_result(env,
+                      gap_analysis::analyze_gaps(promises, decisions, stall_zones, ironies, scene_count, climax_scene));
+  });
+}
+
+napi_value analyze_scene(napi_env env, napi_callback_info info) {
+  return js::call_frame<3>(env, info, [](napi_env env, auto args) {
+    const std::vector<std::string> words = array_of(read_string)(env, args[0]);
+    const std::int32_t target_year = read_i32(env, args[1]);
+    const std::uint32_t scene_id = read_u32(env, args[2]);
+    return json_result(env, plotglass::continuity::anachronism::analyze_scene(words, target_year, scene_id));
+  });
+}
+
+napi_value build_timeline(napi_env env, napi_callback_info info) {
+  return js::call_frame<1>(env, info, [](napi_env env, auto args) {
+    const auto documents = array_of(read_document)(env, args[0]);
+    return json_result(env, plotglass::continuity::timeline::build_timeline(documents));
+  });
+}
+
+napi_value build_mental_model(napi_env env, napi_callback_info info) {
+  return js::call_frame<4>(env, info, [](napi_env env, auto args) {
+    std::vector<std::vector<std::string>> lists;
+    for (napi_value arg : args) lists.push_back(array_of(read_string)(env, arg));
+    const auto borrowed = [&](std::size_t index) {
+      return std::vector<std::string_view>(lists[index].begin(), lists[index].end());
+    };
+    return json_result(env, plotglass::continuity::mental_model::build_mental_model(borrowed(0), borrowed(1),
+                                                                                    borrowed(2), borrowed(3)));
   });
 }
 

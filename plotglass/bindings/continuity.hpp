@@ -1,8 +1,14 @@
 #pragma once
-// The JS functions of the continuity family: continuity: gaps, timelines, anachronisms, entities, coreference, epistemics, causality and world state.
+// The JS functions of the continuity family: gaps, timelines, anachronisms, entities, coreference, epistemics, causality and world state.
 #include <node_api.h>
 
 namespace plotglass::bindings::continuity {
+
+// Gaps, anachronisms, timeline hints and the reader mental model.
+napi_value analyze_gaps(napi_env env, napi_callback_info info);
+napi_value analyze_scene(napi_env env, napi_callback_info info);
+napi_value build_timeline(napi_env env, napi_callback_info info);
+napi_value build_mental_model(napi_env env, napi_callback_info info);
 
 // Epistemic tracking and the causal engine.
 napi_value track_epistemics(napi_env env, napi_callback_info info);

@@ -10,12 +10,14 @@
 #include <utility>
 #include <vector>
 
+#include "common/napi/readers.hpp"
 #include "common/napi/values.hpp"
 #include "plotglass/bindings/arguments.hpp"
 #include "plotglass/bindings/json_value.hpp"
 #include "plotglass/craft/grammar.hpp"
 #include "plotglass/craft/lexical.hpp"
 #include "plotglass/craft/pacing.hpp"
+#include "plotglass/craft/prose_quality.hpp"
 #include "plotglass/craft/readability.hpp"
 #include "plotglass/craft/subtext.hpp"
 #include "plotglass/craft/syntax_tension.hpp"
@@ -463,6 +465,30 @@ napi_value analyze_scene_info_density(napi_env env, napi_callback_info info) {
     pacing::SeenNouns seen = pacing::seen_nouns_of(array_of(read_string)(env, args[1]));
     const pacing::SceneInfoDensity density = pacing::analyze_scene_info_density(text, seen);
     return scene_info_density_with_seen_nouns(env, density, seen);
+  });
+}
+
+}  // namespace plotglass::bindings::craft
+
+// Prose examples.
+namespace plotglass::craft::prose_quality {
+
+void to_json(bindings::Json& json, const ProseExample& example) {
+  json = bindings::Json{{"sceneId", example.scene_id},
+                        {"issueType", example.issue_type},
+                        {"snippet", example.snippet},
+                        {"suggestion", example.suggestion}};
+}
+
+}  // namespace plotglass::craft::prose_quality
+
+namespace plotglass::bindings::craft {
+
+napi_value collect_prose_examples(napi_env env, napi_callback_info info) {
+  return common::napi::call_frame<1>(env, info, [](napi_env env, auto args) {
+    const std::vector<std::string> scenes = common::napi::read_string_array(env, args[0]);
+    const std::vector<std::string_view> borrowed(scenes.begin(), scenes.end());
+    return json_result(env, plotglass::craft::prose_quality::collect_prose_examples(borrowed));
   });
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The JS functions of the craft family: prose and dialogue craft: dialogue, voices, pacing, tension, prose examples, grammar and readability.
+// The JS functions of the craft family: dialogue, voices, pacing, tension, prose examples, grammar and readability.
 #include <node_api.h>
 
 namespace plotglass::bindings::craft {
@@ -12,6 +12,9 @@ napi_value measure_voice_drift(napi_env env, napi_callback_info info);
 napi_value reciprocal_rank_fusion(napi_env env, napi_callback_info info);
 napi_value analyze_character_voices(napi_env env, napi_callback_info info);
 napi_value measure_voice_drift_from_text(napi_env env, napi_callback_info info);
+
+// Prose examples.
+napi_value collect_prose_examples(napi_env env, napi_callback_info info);
 
 // Grammar check and readability, the family's two top-level functions.
 napi_value check_grammar(napi_env env, napi_callback_info info);

@@ -1,15 +1,21 @@
 #pragma once
-// A multi-pattern literal matcher (Aho-Corasick) over bytes, ASCII
-// case-insensitive: an ASCII letter of a pattern matches either case of it,
-// every other byte matches only itself. The automaton is a full DFA over byte
-// classes, so a search reads each text byte once whatever the pattern count.
+// A multi-pattern literal matcher (Aho-Corasick) over bytes. By default it is
+// ASCII case-insensitive: an ASCII letter of a pattern matches either case of
+// it, every other byte matches only itself; built case-sensitive, every byte
+// matches only itself. The automaton is a full DFA over byte classes, so a
+// search reads each text byte once whatever the pattern count.
 //
 // Overlapping search reports every occurrence of every pattern, occurrences
 // inside longer ones included, in order of their end offset; occurrences that
 // end at the same offset come longest first, and patterns equal up to ASCII
 // case in list order.
 //
+// Non-overlapping search reports an occurrence as soon as its last byte is
+// read (the longest of those ending there) and resumes after it, so no two
+// reported occurrences share a byte.
+//
 // Immutable once built; any number of threads may search one automaton.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -27,12 +33,15 @@ struct Match {
   friend bool operator==(const Match&, const Match&) = default;
 };
 
+enum class Case { ascii_insensitive, sensitive };
+
 class AhoCorasick {
  public:
   // Nothing when the automaton would outgrow its 31-bit table offsets.
   template <typename Patterns>
-  static std::optional<AhoCorasick> build(const Patterns& patterns) {
+  static std::optional<AhoCorasick> build(const Patterns& patterns, Case letter_case = Case::ascii_insensitive) {
     AhoCorasick automaton;
+    automaton.letter_case_ = letter_case;
     if (!automaton.construct(patterns)) return std::nullopt;
     return automaton;
   }
@@ -62,6 +71,24 @@ class AhoCorasick {
     });
   }
 
+  // Calls `visit(match)` for each non-overlapping occurrence, left to right;
+  // an empty pattern is reported at the start of the text and after each byte
+  // that leaves the search in the start state.
+  template <typename Visit>
+  void for_each_non_overlapping(std::string_view text, Visit&& visit) const {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const auto take_longest = [](const Match&) { return true; };
+    std::uint32_t entry = start_entry_;
+    if (const auto found = visit_outputs(entry, 0, take_longest)) visit(*found);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      entry = transitions_[(entry & row_mask) + byte_class_[bytes[i]]];
+      if (const auto found = visit_outputs(entry, i + 1, take_longest)) {
+        visit(*found);
+        entry = start_entry_;
+      }
+    }
+  }
+
  private:
   // A transition entry is the target's row offset in `transitions_`, with the
   // top bit set when patterns end in the target.
@@ -75,6 +102,8 @@ class AhoCorasick {
   static unsigned char fold(unsigned char byte) {
     return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte + ('a' - 'A')) : byte;
   }
+
+  unsigned char class_key(unsigned char byte) const { return letter_case_ == Case::sensitive ? byte : fold(byte); }
 
   // The patterns that end in the entry's state (its own, the longest), then
   // those of ever shorter suffixes through the output links.
@@ -131,14 +160,17 @@ class AhoCorasick {
     // Class 0 holds every byte that no pattern uses.
     std::array<bool, 256> used{};
     for (const auto& pattern : patterns) {
-      for (const char c : std::string_view(pattern)) used[fold(static_cast<unsigned char>(c))] = true;
+      for (const char c : std::string_view(pattern)) used[class_key(static_cast<unsigned char>(c))] = true;
     }
-    std::uint32_t next_class = 1;
+    // With every byte in use no byte is left for class 0.
+    std::uint32_t next_class = std::find(used.begin(), used.end(), false) == used.end() ? 0 : 1;
     byte_class_.fill(0);
     for (std::size_t byte = 0; byte < 256; ++byte) {
       if (used[byte]) byte_class_[byte] = static_cast<std::uint8_t>(next_class++);
     }
-    for (unsigned char upper = 'A'; upper <= 'Z'; ++upper) byte_class_[upper] = byte_class_[fold(upper)];
+    if (letter_case_ == Case::ascii_insensitive) {
+      for (unsigned char upper = 'A'; upper <= 'Z'; ++upper) byte_class_[upper] = byte_class_[fold(upper)];
+    }
     class_count_ = next_class;
   }
 
@@ -185,6 +217,7 @@ class AhoCorasick {
     start_entry_ = entry_of[root];
   }
 
+  Case letter_case_ = Case::ascii_insensitive;
   std::array<std::uint8_t, 256> byte_class_{};
   std::uint32_t class_count_ = 0;
   std::vector<std::uint32_t> transitions_;

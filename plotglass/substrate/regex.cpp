@@ -57,6 +57,21 @@ std::optional<Span> Regex::find(std::string_view text) const {
   return matches.captures().span();
 }
 
+std::optional<Span> Regex::match_at(const CheckedText& text, std::size_t start) const {
+  pcre2_match_data* data = pcre2_match_data_create(1, nullptr);
+  if (data == nullptr) throw std::bad_alloc();
+  // Anchoring at match time leaves JIT aside: the interpreter runs it.
+  const std::string_view subject = text.view();
+  const int result = pcre2_match(code_.get(), reinterpret_cast<PCRE2_SPTR>(subject.data()), subject.size(), start,
+                                 PCRE2_ANCHORED | PCRE2_NO_UTF_CHECK, data, nullptr);
+  const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(data);
+  const Span span{ovector[0], ovector[1]};
+  pcre2_match_data_free(data);
+  if (result == PCRE2_ERROR_NOMATCH) return std::nullopt;
+  if (result < 0) throw MatchError("pattern search failed: " + error_message(result));
+  return span;
+}
+
 std::vector<Span> Regex::find_all(std::string_view text) const {
   std::vector<Span> spans;
   for (Matches matches(*this, text); matches.next();) spans.push_back(matches.captures().span());

@@ -84,6 +84,10 @@ class Regex {
   bool is_match(std::string_view text) const;
   // The leftmost match.
   std::optional<Span> find(std::string_view text) const;
+  // The match that begins exactly at `start`, a character boundary of the
+  // text; the text before it is still seen by lookbehinds and `\b`. Many
+  // tries over one text cost no check of the whole text each.
+  std::optional<Span> match_at(const CheckedText& text, std::size_t start) const;
   // Successive non-overlapping matches, left to right.
   std::vector<Span> find_all(std::string_view text) const;
   std::vector<Span> find_all(const CheckedText& text) const;

@@ -19,11 +19,20 @@ std::uint32_t saturated(std::size_t value) {
   return static_cast<std::uint32_t>(std::min<std::size_t>(value, std::numeric_limits<std::uint32_t>::max()));
 }
 
+// Characters that start in text[from, to): bytes that are not continuation
+// bytes, so the ends need not lie on character boundaries.
 std::size_t characters_between(std::string_view text, std::size_t from, std::size_t to) {
   std::size_t count = 0;
   for (std::size_t i = from; i < to; ++i)
     if (!common::utf8::is_continuation(static_cast<unsigned char>(text[i]))) ++count;
   return count;
+}
+
+// The characters of text[0, offset), from the checkpoint at or before it.
+std::size_t characters_before(const LineIndex& index, std::string_view text, std::size_t offset) {
+  const std::size_t checkpoint = offset / LineIndex::checkpoint_bytes;
+  return index.characters_before[checkpoint] +
+         characters_between(text, checkpoint * LineIndex::checkpoint_bytes, offset);
 }
 
 // Byte offset after the first `count` characters of `text`.
@@ -79,6 +88,12 @@ LineIndex build_line_index(std::string_view text) {
   index.line_starts.push_back(0);
   for (std::size_t pos = text.find('\n'); pos != std::string_view::npos; pos = text.find('\n', pos + 1))
     index.line_starts.push_back(pos + 1);
+  index.characters_before.reserve(text.size() / LineIndex::checkpoint_bytes + 1);
+  std::size_t characters = 0;
+  for (std::size_t start = 0; start <= text.size(); start += LineIndex::checkpoint_bytes) {
+    index.characters_before.push_back(characters);
+    characters += characters_between(text, start, std::min(start + LineIndex::checkpoint_bytes, text.size()));
+  }
   return index;
 }
 
@@ -87,7 +102,11 @@ LineColumn line_col(const LineIndex& index, std::string_view text, std::size_t o
   const std::span<const std::size_t> starts = index.line_starts;
   const std::size_t* after = sorted_search::partition_point(starts, [&](std::size_t start) { return start <= offset; });
   const auto line = static_cast<std::size_t>(after - starts.data());
-  return {line, 1 + characters_between(text, after[-1], offset)};
+  const std::size_t line_start = after[-1];
+  // Most lines are short: counting their bytes beats two checkpoint lookups.
+  if (offset - line_start <= 2 * LineIndex::checkpoint_bytes)
+    return {line, 1 + characters_between(text, line_start, offset)};
+  return {line, 1 + characters_before(index, text, offset) - characters_before(index, text, line_start)};
 }
 
 Location location_of(const parse::Document& document, std::size_t start, std::size_t end) {

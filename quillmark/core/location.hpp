@@ -14,9 +14,15 @@ struct Document;
 namespace quillmark::core::location {
 
 // The start of every line: 0, then the offset just after each line feed, in
-// ascending order; never empty.
+// ascending order; never empty. Beside them, the number of characters before
+// every checkpoint (every `checkpoint_bytes` bytes), so that a column far from
+// its line's start costs a short count whatever the length of the line.
 struct LineIndex {
+  static constexpr std::size_t checkpoint_bytes = 1024;
+
   std::vector<std::size_t> line_starts;
+  // characters_before[k]: the characters of text[0, k * checkpoint_bytes).
+  std::vector<std::size_t> characters_before;
 };
 
 struct LineColumn {

@@ -5,6 +5,7 @@
 #include "common/napi/values.hpp"
 #include "quillmark/core/analysis/passive.hpp"
 #include "quillmark/core/analysis/style_checks.hpp"
+#include "quillmark/core/lexicon/flat_string_map.hpp"
 
 namespace quillmark::node {
 
@@ -12,7 +13,10 @@ namespace analysis = core::analysis;
 
 core::lexicon::Lexicon lexicon_with_tics(std::span<const std::string> tics) {
   core::lexicon::Lexicon lexicon = core::lexicon::embedded_lexicon();
-  for (const std::string& tic : tics) core::lexicon::add_phrase_text(lexicon.tics, tic);
+  // A tic given again as the same text adds nothing: it is normalised once.
+  core::lexicon::FlatStringSet given;
+  for (const std::string& tic : tics)
+    if (given.insert(tic)) core::lexicon::add_phrase_text(lexicon.tics, tic);
   return lexicon;
 }
 

@@ -61,10 +61,12 @@ test('text keeps every character, U+0000 included', () => {
   for (const text of ['', 'héllo', 'a\u0000b', '😀 emoji', 'x'.repeat(100000)]) {
     assert.equal(probe.readText(text), text);
   }
-  // Around 64 bytes, where a short read stops one character before its end.
-  for (let bytes = 54; bytes <= 66; ++bytes) {
-    for (const text of ['a'.repeat(bytes) + '😀', 'a'.repeat(bytes) + 'é', 'a'.repeat(bytes)]) {
-      assert.equal(probe.readText(text), text);
+  // Around the lengths at which a text stops fitting the reader's one-copy
+  // buffer, ending in characters of every width.
+  for (let bytes = 50; bytes <= 262; ++bytes) {
+    for (const last of ['a', 'é', '€', '😀', '\uD800']) {
+      const text = 'x'.repeat(bytes) + last;
+      assert.equal(probe.readText(text), text.replace('\uD800', '\uFFFD'), `${bytes} bytes and ${JSON.stringify(last)}`);
     }
   }
 });
@@ -116,6 +118,10 @@ test('maps read enumerable properties and skip undefined values', () => {
   throwsWith(() => probe.readNumberMap({ a: 'x' }), 'NumberExpected');
   const withNul = probe.readTextMap({ 'a\u0000b': 'v' });
   assert.deepEqual(Object.keys(withNul), ['a\u0000b']);
+  // A key named like the prototype link stays an ordinary own property.
+  const proto = probe.readTextMap({ ['__proto__']: 'v' });
+  assert.equal(Object.getOwnPropertyDescriptor(proto, '__proto__').value, 'v');
+  assert.equal(Object.getPrototypeOf(proto), Object.prototype);
 });
 
 test('records: missing, null and wrongly typed fields', () => {
@@ -168,9 +174,10 @@ test('results: byte-ordered keys, non-finite floats as null, integers, absent op
   assert.deepEqual(Object.keys(integerKeys), ['2', '10']);
 });
 
-test("the add-on's Error reaches JS as GenericFailure with its prefix", () => {
+test("the add-on's Error reaches JS as GenericFailure with its prefix, a plain failure without one", () => {
   throwsWith(() => probe.failWithError('invalid'), 'GenericFailure', "invalid input: unknown template 'x'");
   throwsWith(() => probe.failWithError('other'), 'GenericFailure', 'analysis failed: nothing to analyse');
+  throwsWith(() => probe.failPlainly('unknown entity kind'), 'GenericFailure', 'unknown entity kind');
 });
 
 test('no C++ exception crosses into JS', () => {

@@ -149,6 +149,12 @@ napi_value fail_with_error(napi_env env, napi_callback_info info) {
   });
 }
 
+napi_value fail_plainly(napi_env env, napi_callback_info info) {
+  return call_frame<1>(env, info, [](napi_env env, auto args) -> napi_value {
+    throw plain_failure(read_string(env, args[0]));
+  });
+}
+
 napi_value throw_native(napi_env env, napi_callback_info info) {
   return call_frame<1>(env, info, [](napi_env env, auto args) -> napi_value {
     if (read_string(env, args[0]) == "bad_alloc") throw std::bad_alloc();
@@ -174,6 +180,7 @@ constexpr auto registrations = std::to_array<common::napi::Registration>({
     {"readTextThenNumber", "read_text_then_number", read_text_then_number},
     {"sampleResult", "sample_result", sample_result},
     {"failWithError", "fail_with_error", fail_with_error},
+    {"failPlainly", "fail_plainly", fail_plainly},
     {"throwNative", "throw_native", throw_native},
 });
 

@@ -8,6 +8,7 @@
 namespace {
 
 using plotglass::craft::aho_corasick::AhoCorasick;
+using plotglass::craft::aho_corasick::Case;
 using plotglass::craft::aho_corasick::Match;
 using Patterns = std::vector<std::string_view>;
 
@@ -50,6 +51,38 @@ TEST(AhoCorasick, SearchStopsAtTheFirstAcceptedMatch) {
   });
   EXPECT_EQ(found, (Match{1, 3, 5}));
   EXPECT_EQ(visited, 2);
+}
+
+std::vector<Match> non_overlapping(const Patterns& patterns, std::string_view text, Case letter_case) {
+  const auto automaton = AhoCorasick::build(patterns, letter_case);
+  EXPECT_TRUE(automaton.has_value());
+  std::vector<Match> matches;
+  automaton->for_each_non_overlapping(text, [&](const Match& match) { matches.push_back(match); });
+  return matches;
+}
+
+TEST(AhoCorasick, NonOverlappingReportsAtTheLastByteAndResumesAfterIt) {
+  // Two phrases ending together: the longer; the search resumes after it.
+  const Patterns relief{"sigh of relief", "breathe a sigh of relief"};
+  EXPECT_EQ(non_overlapping(relief, "breathe a sigh of relief, sigh of relief", Case::sensitive),
+            (std::vector<Match>{{1, 0, 24}, {0, 26, 40}}));
+  EXPECT_EQ(non_overlapping({"aa"}, "aaaaa", Case::sensitive), (std::vector<Match>{{0, 0, 2}, {0, 2, 4}}));
+  // A shorter phrase that ends first wins over a longer one still open.
+  EXPECT_EQ(non_overlapping({"abcd", "bc"}, "abcd abcx", Case::sensitive),
+            (std::vector<Match>{{1, 1, 3}, {1, 6, 8}}));
+  // The same text searched overlapping reports everything.
+  EXPECT_EQ(all_matches({"abcd", "bc"}, "abcd"), (std::vector<Match>{{1, 1, 3}, {0, 0, 4}}));
+}
+
+TEST(AhoCorasick, CaseSensitiveMatchesEveryByteExactly) {
+  EXPECT_EQ(non_overlapping({"felt"}, "FeLt felt", Case::sensitive), (std::vector<Match>{{0, 5, 9}}));
+  EXPECT_EQ(non_overlapping({"AI"}, "ai AI", Case::sensitive), (std::vector<Match>{{0, 3, 5}}));
+  EXPECT_EQ(non_overlapping({"felt"}, "FeLt felt", Case::ascii_insensitive),
+            (std::vector<Match>{{0, 0, 4}, {0, 5, 9}}));
+  // A pattern using all 256 byte values leaves no byte unused.
+  std::string every_byte;
+  for (int byte = 0; byte < 256; ++byte) every_byte.push_back(static_cast<char>(byte));
+  EXPECT_EQ(non_overlapping({every_byte}, "x" + every_byte, Case::sensitive), (std::vector<Match>{{0, 1, 257}}));
 }
 
 }  // namespace

@@ -56,6 +56,15 @@ TEST(Regex, FindAllSkipsEmptyMatchesAtThePreviousEnd) {
   EXPECT_EQ(Regex::compile("x*").find_all("\u00E9"), (std::vector<Span>{{0, 0}, {2, 2}}));
 }
 
+TEST(Regex, MatchAtBeginsExactlyThereAndStillSeesTheTextBefore) {
+  const Regex word = Regex::compile(R"(\bcat\w*)");
+  const regex::CheckedText cats("a cats b cat");
+  EXPECT_EQ(word.match_at(cats, 2), (Span{2, 6}));
+  EXPECT_EQ(word.match_at(cats, 1), std::nullopt);                         // no search onwards
+  EXPECT_EQ(word.match_at(regex::CheckedText("bobcat"), 3), std::nullopt);  // no boundary after "bob"
+  EXPECT_EQ(Regex::compile("a|ab").match_at(regex::CheckedText("xab"), 1), (Span{1, 2}));  // leftmost-first
+}
+
 TEST(Regex, ACheckedTextIsSearchedLikeAnyOther) {
   const std::string text = "\u00C9mile and \u00E9mile, EMILE";
   const Regex pattern = Regex::compile("(?i)\\b\u00E9mile\\b");

@@ -90,30 +90,37 @@ std::vector<RepeatedPhrase> repeated_phrases(const parse::Document& document, co
   if (longest < shortest) return {};
 
   const std::vector<std::uint32_t> content_before = content_words_before(index, lexicon);
-  const std::vector<stats::ngram::WindowLevel> levels =
-      stats::ngram::recurring_windows(index.word_ids, index.sentence_ends, shortest, longest, min_count);
-
   AcceptedOccurrences accepted(index.spans.size());
   std::vector<RepeatedPhrase> phrases;
-  std::vector<std::size_t> accepted_groups;
-  for (auto level = levels.rbegin(); level != levels.rend(); ++level) {
-    const std::size_t length = level->length;
-    accepted_groups.clear();
+  std::vector<std::uint32_t> accepted_starts;
+  std::vector<std::uint32_t> sorted_starts;
+  // Only the groups that change at a length need judging there: a group that
+  // stays the same was judged at a longer length, and going shorter neither
+  // uncovers an occurrence nor adds a content word, so its verdict cannot turn
+  // into an acceptance (an accepted group covers its own shorter windows).
+  // With a count of 0 covered occurrences count too, so every group is judged
+  // at every length.
+  const auto judge_level = [&](const stats::ngram::WindowLevel& level) {
+    const std::size_t length = level.length;
+    accepted_starts.clear();
     // Every group of a level already occurs at least `min_count` times.
-    for (std::size_t g = 0; g < level->group_count(); ++g) {
-      const std::span<const std::uint32_t> starts = level->group(g);
+    for (std::size_t g = 0; g < level.group_count(); ++g) {
+      const std::span<const std::uint32_t> starts = level.group(g);
       const std::uint32_t first = starts.front();
       const bool has_content_word = content_before[first + length] > content_before[first];
       if (!has_content_word || !uncovered_at_least(starts, length, accepted, min_count)) continue;
-      accepted_groups.push_back(g);
-      phrases.push_back(phrase_of(index, starts, length));
+      sorted_starts.assign(starts.begin(), starts.end());
+      std::sort(sorted_starts.begin(), sorted_starts.end());
+      phrases.push_back(phrase_of(index, sorted_starts, length));
+      accepted_starts.insert(accepted_starts.end(), starts.begin(), starts.end());
     }
     // Only once the whole length is judged, so phrases of one length never
     // cover one another.
-    for (const std::size_t g : accepted_groups) {
-      for (const std::uint32_t start : level->group(g)) accepted.add(start, length);
-    }
-  }
+    for (const std::uint32_t start : accepted_starts) accepted.add(start, length);
+  };
+  const auto handed = min_count == 0 ? stats::ngram::Handed::every_group : stats::ngram::Handed::changed_groups;
+  stats::ngram::visit_recurring_windows(index.word_ids, index.sentence_ends, shortest, longest, min_count, handed,
+                                        judge_level);
 
   // A phrase with its locations is heavy to move, so the order is found on
   // numbers and each phrase moved once. No two phrases compare equal (each

@@ -36,7 +36,10 @@ struct RepeatedPhrase {
 
 // The words that, inside sentences (never counting a sentence's first word),
 // are always written with an upper-case first letter.
+// The names are views into the document's text, so they cannot be taken from
+// a temporary document that would be gone before they are read.
 NameSet detect_names(const parse::Document& document);
+NameSet detect_names(const parse::Document&& document) = delete;
 
 // Pairs of neighbouring occurrences of one lemma at most `window` token
 // positions apart, in the text order of the later one. Words shorter than

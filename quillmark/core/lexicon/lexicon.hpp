@@ -2,6 +2,7 @@
 // The word lists of the style analyses and their lookup forms. Every entry of
 // a word set or phrase list is in normal form (text::normalize_word), as every
 // token word is, so an entry and a token compare byte for byte.
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,21 +23,56 @@ struct WordSet {
 // The words of a phrase in normal form, in order; never empty.
 using Phrase = std::vector<std::string>;
 
-// Phrases indexed by their first word. Under each first word the phrases are
-// kept longest first; phrases of equal length keep the order they were added
-// in, so the first phrase that matches at a position is the one wanted.
-struct PhraseList {
-  FlatStringMap<std::vector<Phrase>> by_first_word;
-
-  // The phrases that begin with `first_word`, in their stored order.
-  std::span<const Phrase> phrases_for(std::string_view first_word) const {
-    const std::vector<Phrase>* found = by_first_word.find(first_word);
-    if (found == nullptr) return {};
-    return *found;
+// The phrases that share a first word, longest first; phrases of equal length
+// keep the order they were added in, so the first phrase that matches at a
+// position is the one wanted. Kept in one bucket per length, so adding costs
+// the same whatever the phrases already held.
+class PhraseGroup {
+ public:
+  void add(Phrase phrase) {
+    const std::size_t words = phrase.size();
+    if (by_length_.size() < words) by_length_.resize(words);
+    by_length_[words - 1].push_back(std::move(phrase));
+    ++size_;
   }
 
-  // Adds a phrase under its first word, keeping the order above; an empty
-  // phrase adds nothing.
+  // The first phrase, in the order above, for which `accepts(phrase)` holds;
+  // phrases longer than `max_words` are passed over. nullptr when none does.
+  template <typename Accepts>
+  const Phrase* find_first(std::size_t max_words, Accepts&& accepts) const {
+    for (std::size_t words = std::min(max_words, by_length_.size()); words > 0; --words) {
+      for (const Phrase& phrase : by_length_[words - 1])
+        if (accepts(phrase)) return &phrase;
+    }
+    return nullptr;
+  }
+
+  // Every phrase, in the order above.
+  template <typename Visit>
+  void for_each(Visit&& visit) const {
+    find_first(by_length_.size(), [&](const Phrase& phrase) {
+      visit(phrase);
+      return false;
+    });
+  }
+
+  std::size_t size() const { return size_; }
+
+ private:
+  std::vector<std::vector<Phrase>> by_length_;  // [words - 1]
+  std::size_t size_ = 0;
+};
+
+// Phrases indexed by their first word. A phrase is held once: a second copy
+// could never match where the first did not.
+struct PhraseList {
+  FlatStringMap<PhraseGroup> by_first_word;
+  FlatStringSet held;  // every phrase's words joined by single spaces
+
+  // The phrases that begin with `first_word`, or nullptr.
+  const PhraseGroup* phrases_for(std::string_view first_word) const { return by_first_word.find(first_word); }
+
+  // Adds a phrase under its first word, unless it is empty or held already.
   void add(Phrase phrase);
 
   bool empty() const { return by_first_word.empty(); }

@@ -48,12 +48,13 @@ std::optional<double> read_decimal(std::string_view text) {
 
 void PhraseList::add(Phrase phrase) {
   if (phrase.empty()) return;
-  std::vector<Phrase>& group = *by_first_word.try_emplace(phrase.front(), {}).first;
-  // After every phrase at least as long: longest first, equal lengths in the
-  // order they came.
-  const auto shorter = std::find_if(group.begin(), group.end(),
-                                    [&](const Phrase& held) { return held.size() < phrase.size(); });
-  group.insert(shorter, std::move(phrase));
+  std::string joined = phrase.front();
+  for (auto word = phrase.begin() + 1; word != phrase.end(); ++word) {
+    joined.push_back(' ');
+    joined += *word;
+  }
+  if (!held.insert(joined)) return;
+  by_first_word.try_emplace(phrase.front(), {}).first->add(std::move(phrase));
 }
 
 void add_phrase_text(PhraseList& list, std::string_view text) {

@@ -9,9 +9,9 @@
 namespace quillmark::core::lexicon {
 namespace {
 
-// Whether `phrase` reads at tokens[0...] (its first word is known to match).
+// Whether `phrase` reads at tokens[0...] (its first word is known to match,
+// and it is no longer than the tokens).
 bool matches_at(const Phrase& phrase, std::span<const text::Token> tokens) {
-  if (phrase.size() > tokens.size()) return false;
   return std::equal(phrase.begin() + 1, phrase.end(), tokens.begin() + 1,
                     [](const std::string& word, const text::Token& token) { return word == token.word; });
 }
@@ -24,15 +24,15 @@ bool matches_at(const Phrase& phrase, std::span<const text::Token> tokens) {
 class StartScreen {
  public:
   explicit StartScreen(const PhraseList& list) {
-    list.by_first_word.for_each([&](std::string_view word, const std::vector<Phrase>& phrases) {
+    list.by_first_word.for_each([&](std::string_view word, const PhraseGroup& phrases) {
       first_word_.add(word);
-      for (const Phrase& phrase : phrases) {
+      phrases.for_each([&](const Phrase& phrase) {
         if (phrase.size() == 1) {
           single_word_.add(word);
         } else {
           second_word_.add(phrase[1]);
         }
-      }
+      });
     });
   }
 
@@ -70,12 +70,14 @@ std::vector<PhraseMatch> match_phrases(const PhraseList& list, const parse::Docu
       std::size_t i = 0;
       while (i < tokens.size()) {
         std::size_t advance = 1;
-        if (screen.may_start(tokens, i)) {
-          for (const Phrase& phrase : list.phrases_for(tokens[i].word)) {
-            if (!matches_at(phrase, tokens.subspan(i))) continue;
-            matches.push_back({joined(phrase), tokens[i].start, tokens[i + phrase.size() - 1].end});
-            advance = phrase.size();
-            break;
+        const PhraseGroup* group = screen.may_start(tokens, i) ? list.phrases_for(tokens[i].word) : nullptr;
+        if (group != nullptr) {
+          const std::span<const text::Token> rest = tokens.subspan(i);
+          const Phrase* phrase =
+              group->find_first(rest.size(), [&](const Phrase& held) { return matches_at(held, rest); });
+          if (phrase != nullptr) {
+            matches.push_back({joined(*phrase), tokens[i].start, tokens[i + phrase->size() - 1].end});
+            advance = phrase->size();
           }
         }
         i += advance;

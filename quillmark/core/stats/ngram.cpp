@@ -1,130 +1,56 @@
 #include "quillmark/core/stats/ngram.hpp"
 
 #include <algorithm>
-#include <limits>
+
+#include "quillmark/core/stats/ngram_extension.hpp"
+#include "quillmark/core/stats/ngram_order.hpp"
 
 namespace quillmark::core::stats::ngram {
 
 namespace {
 
-constexpr std::uint32_t none = std::numeric_limits<std::uint32_t>::max();
+// Ordinary prose keeps a few times its tokens in recurring windows of all
+// lengths; past this the windows are ordered instead.
+std::size_t extension_budget(std::size_t tokens) { return 8 * tokens + 4096; }
 
-// What the extension of a window reads about a token, kept side by side so
-// that one cache line serves both.
-struct TokenFacts {
-  std::uint32_t word;
-  std::uint32_t sentence_end;
-};
-
-// Windows with the group each belongs to, before the groups that are too
-// small are dropped.
-struct Grouped {
-  std::vector<std::uint32_t> starts;
-  std::vector<std::uint32_t> groups;
-  std::vector<std::uint32_t> sizes;  // per group
-};
-
-// The level of the groups of at least `min_count` windows, each group's
-// starts kept in the order they come in.
-WindowLevel keep_recurring(const Grouped& grouped, std::size_t length, std::size_t min_count) {
-  std::vector<std::uint32_t> kept_number(grouped.sizes.size(), none);
-  WindowLevel level;
-  level.length = length;
-  level.group_offsets.push_back(0);
-  for (std::size_t g = 0; g < grouped.sizes.size(); ++g) {
-    if (grouped.sizes[g] < min_count) continue;
-    kept_number[g] = static_cast<std::uint32_t>(level.group_offsets.size() - 1);
-    level.group_offsets.push_back(level.group_offsets.back() + grouped.sizes[g]);
-  }
-  level.starts.resize(level.group_offsets.back());
-  std::vector<std::uint32_t> next(level.group_offsets.begin(), level.group_offsets.end() - 1);
-  for (std::size_t i = 0; i < grouped.starts.size(); ++i) {
-    const std::uint32_t kept = kept_number[grouped.groups[i]];
-    if (kept != none) level.starts[next[kept]++] = grouped.starts[i];
-  }
-  return level;
-}
-
-WindowLevel single_words(std::span<const std::uint32_t> word_ids, std::size_t word_count, std::size_t min_count) {
-  Grouped grouped;
-  grouped.starts.resize(word_ids.size());
-  grouped.groups.assign(word_ids.begin(), word_ids.end());
-  grouped.sizes.assign(word_count, 0);
-  for (std::size_t i = 0; i < word_ids.size(); ++i) {
-    grouped.starts[i] = static_cast<std::uint32_t>(i);
-    ++grouped.sizes[word_ids[i]];
-  }
-  return keep_recurring(grouped, 1, min_count);
-}
-
-// The recurring windows one token longer than those of `shorter`. A longer
-// window extends a recurring window by the word after it, so its group is a
-// group of `shorter` split by that word: each group is split on its own, with
-// the word's last group remembered in per-word arrays instead of a hash map.
-// Only windows whose second half recurs too (`is_start` marks the starts of
-// `shorter`) and that stay inside their sentence are tried.
-WindowLevel longer_windows(const WindowLevel& shorter, const std::vector<TokenFacts>& tokens,
-                           const std::vector<bool>& is_start,
-                           std::size_t min_count, std::vector<std::uint32_t>& split_of_word,
-                           std::vector<std::uint32_t>& group_of_word) {
-  const std::size_t length = shorter.length;
-  Grouped grouped;
-  for (std::size_t g = 0; g < shorter.group_count(); ++g) {
-    const auto split = static_cast<std::uint32_t>(g);
-    for (const std::uint32_t start : shorter.group(g)) {
-      if (start + length >= tokens[start].sentence_end || !is_start[start + 1]) continue;
-      const std::uint32_t next_word = tokens[start + length].word;
-      if (split_of_word[next_word] != split) {
-        split_of_word[next_word] = split;
-        group_of_word[next_word] = static_cast<std::uint32_t>(grouped.sizes.size());
-        grouped.sizes.push_back(0);
-      }
-      const std::uint32_t group = group_of_word[next_word];
-      ++grouped.sizes[group];
-      grouped.starts.push_back(start);
-      grouped.groups.push_back(group);
+void visit_stored_levels(std::vector<extension::StoredLevel>& levels, std::size_t min_length, std::size_t max_length,
+                         const LevelVisit& visit) {
+  WindowLevel view;
+  auto stored = levels.rbegin();
+  for (std::size_t length = max_length; length >= min_length; --length) {
+    view.length = length;
+    view.runs.clear();
+    view.ordered_starts = {};
+    if (stored != levels.rend() && stored->length == length) {
+      view.ordered_starts = stored->starts;
+      for (std::size_t g = 0; g + 1 < stored->group_offsets.size(); ++g)
+        view.runs.push_back({stored->group_offsets[g], stored->group_offsets[g + 1] - 1});
+      ++stored;
     }
+    visit(view);
+    if (length == 1) break;
   }
-  return keep_recurring(grouped, length + 1, min_count);
-}
-
-void mark_starts(const WindowLevel& level, std::vector<bool>& is_start, bool value) {
-  for (const std::uint32_t start : level.starts) is_start[start] = value;
 }
 
 }  // namespace
 
-std::vector<WindowLevel> recurring_windows(std::span<const std::uint32_t> word_ids,
-                                           std::span<const std::uint32_t> sentence_ends, std::size_t min_length,
-                                           std::size_t max_length, std::size_t min_count) {
+void visit_recurring_windows(std::span<const std::uint32_t> word_ids, std::span<const std::uint32_t> sentence_ends,
+                             std::size_t min_length, std::size_t max_length, std::size_t min_count, Handed handed,
+                             const LevelVisit& visit) {
   min_length = std::max<std::size_t>(min_length, 1);
   min_count = std::max<std::size_t>(min_count, 1);
-  std::vector<WindowLevel> levels;
-  if (max_length < min_length || word_ids.empty()) return levels;
+  std::size_t longest_sentence = 0;
+  for (std::size_t i = 0; i < word_ids.size(); ++i)
+    longest_sentence = std::max<std::size_t>(longest_sentence, sentence_ends[i] - i);
+  max_length = std::min(max_length, longest_sentence);
+  if (max_length < min_length) return;
 
-  const std::size_t word_count = *std::max_element(word_ids.begin(), word_ids.end()) + std::size_t{1};
-  std::vector<std::uint32_t> split_of_word(word_count, none);
-  std::vector<std::uint32_t> group_of_word(word_count, none);
-  std::vector<bool> is_start(word_ids.size(), false);
-  std::vector<TokenFacts> tokens(word_ids.size());
-  for (std::size_t i = 0; i < word_ids.size(); ++i) tokens[i] = {word_ids[i], sentence_ends[i]};
-
-  WindowLevel level = single_words(word_ids, word_count, min_count);
-  while (level.group_count() > 0) {
-    const std::size_t length = level.length;
-    if (length == max_length) {
-      levels.push_back(std::move(level));
-      break;
-    }
-    mark_starts(level, is_start, true);
-    WindowLevel longer =
-        longer_windows(level, tokens, is_start, min_count, split_of_word, group_of_word);
-    mark_starts(level, is_start, false);
-    std::fill(split_of_word.begin(), split_of_word.end(), none);
-    if (length >= min_length) levels.push_back(std::move(level));
-    level = std::move(longer);
+  if (auto levels = extension::recurring_levels(word_ids, sentence_ends, min_length, max_length, min_count,
+                                                extension_budget(word_ids.size()))) {
+    visit_stored_levels(*levels, min_length, max_length, visit);
+    return;
   }
-  return levels;
+  order::visit_ordered_windows(word_ids, sentence_ends, min_length, max_length, min_count, handed, visit);
 }
 
 }  // namespace quillmark::core::stats::ngram

@@ -61,6 +61,32 @@ TEST(LineCol, EveryOffsetOfTextsWithAnyNumberOfLines) {
   }
 }
 
+TEST(LineCol, ColumnsFarIntoLongLinesOfWideCharacters) {
+  // Lines of thousands of characters of 1 to 4 bytes, so that columns are
+  // counted across many checkpoints and checkpoints fall inside characters.
+  std::string text;
+  const char* pieces[] = {"a", "\u00E9", "\u20AC", "\U0001F600", " "};
+  for (std::size_t i = 0; i < 9000; ++i) {
+    text += pieces[(i * 7) % 5];
+    if (i == 5000) text += "\n";
+  }
+  const auto index = location::build_line_index(text);
+  std::size_t line = 1;
+  std::size_t column = 1;
+  for (std::size_t offset = 0; offset <= text.size(); ++offset) {
+    if (offset < text.size() && (static_cast<unsigned char>(text[offset]) & 0xC0) == 0x80) continue;
+    const auto position = location::line_col(index, text, offset);
+    ASSERT_EQ(position.line, line) << offset;
+    ASSERT_EQ(position.column, column) << offset;
+    if (offset < text.size() && text[offset] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+}
+
 TEST(LocationOf, NumbersAndCollapsedExcerpt) {
   const parse::Document document = build("Intro.\n\nSome *very*\n   long   line.");
   const std::size_t start = document.text.find("Some");

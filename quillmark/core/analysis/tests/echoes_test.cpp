@@ -25,7 +25,8 @@ TEST(DetectNames, WordsCapitalisedWheneverTheyStandInsideASentence) {
       {"", {}},
   };
   for (const Case& c : cases) {
-    const NameSet names = detect_names(document_of(c.text));
+    const parse::Document document = document_of(c.text);
+    const NameSet names = detect_names(document);
     EXPECT_EQ(names, NameSet(c.names.begin(), c.names.end())) << c.text;
   }
 }

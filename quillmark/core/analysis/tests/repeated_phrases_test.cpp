@@ -132,6 +132,27 @@ std::vector<PhraseView> plain_repeats(const parse::Document& document, std::size
   return views;
 }
 
+TEST(RepeatedPhrases, AgreesWithThePlainSearchOnALongPassageWrittenTwice) {
+  // A 150-word sentence twice, and a third sentence sharing a stretch of it:
+  // enough recurring windows of every length that they are ordered once
+  // instead of kept length by length.
+  const std::vector<std::string> vocabulary{"rain", "fell", "the", "on", "roof", "of", "we", "old", "house", "slowly",
+                                            "dark", "river", "under", "a", "stone", "bridge", "night", "came"};
+  std::string sentence;
+  for (std::size_t i = 0; i < 150; ++i) sentence += (i ? " " : "") + vocabulary[(i * 7 + i / 5) % vocabulary.size()];
+  const std::string opening = "Now " + sentence;
+  const std::string text = opening + ". " + opening + ".\n\nThen " + sentence.substr(200, 300) + " again.";
+  const parse::Document document = document_of(text);
+  ASSERT_EQ(document.paragraphs.front().sentences.size(), 2u);
+  for (const std::size_t min_count : {1, 2, 3}) {
+    std::vector<PhraseView> fast;
+    for (const RepeatedPhrase& p : repeated_phrases(document, shared_lexicon(), 2, 160, min_count)) {
+      fast.push_back({p.phrase, p.count});
+    }
+    ASSERT_EQ(fast, plain_repeats(document, 2, 160, min_count)) << "count " << min_count;
+  }
+}
+
 TEST(RepeatedPhrases, AgreesWithThePlainSearchOnRandomTexts) {
   // Few words, many of them stop words, so phrases recur and nest often.
   const std::vector<std::string> vocabulary{"rain", "fell", "the", "on", "roof", "rain", "of", "we"};

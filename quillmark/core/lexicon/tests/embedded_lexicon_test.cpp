@@ -8,8 +8,14 @@ using namespace quillmark::core::lexicon;
 
 std::size_t phrase_count(const PhraseList& list) {
   std::size_t count = 0;
-  list.by_first_word.for_each([&](std::string_view, const std::vector<Phrase>& phrases) { count += phrases.size(); });
+  list.by_first_word.for_each([&](std::string_view, const PhraseGroup& phrases) { count += phrases.size(); });
   return count;
+}
+
+// The phrase tried first at a token of `first_word`.
+Phrase first_phrase(const PhraseList& list, std::string_view first_word) {
+  const Phrase* first = list.phrases_for(first_word)->find_first(SIZE_MAX, [](const Phrase&) { return true; });
+  return first == nullptr ? Phrase{} : *first;
 }
 
 TEST(EmbeddedLexicon, HoldsEveryListWhole) {
@@ -37,9 +43,10 @@ TEST(EmbeddedLexicon, SampleEntries) {
   EXPECT_TRUE(lexicon.plain_tags.contains("murmured"));
   EXPECT_TRUE(lexicon.showy_tags.contains("admonished"));
   EXPECT_FALSE(lexicon.stop_words.contains("# One entry per line. Matching is case-insensitive."));
-  ASSERT_EQ(lexicon.filter_words.phrases_for("seemed").size(), 2u);
-  EXPECT_EQ(lexicon.filter_words.phrases_for("seemed")[0], (Phrase{"seemed", "to"}));
-  EXPECT_EQ(lexicon.cliches.phrases_for("low-hanging")[0], (Phrase{"low-hanging", "fruit"}));
+  ASSERT_NE(lexicon.filter_words.phrases_for("seemed"), nullptr);
+  EXPECT_EQ(lexicon.filter_words.phrases_for("seemed")->size(), 2u);
+  EXPECT_EQ(first_phrase(lexicon.filter_words, "seemed"), (Phrase{"seemed", "to"}));
+  EXPECT_EQ(first_phrase(lexicon.cliches, "low-hanging"), (Phrase{"low-hanging", "fruit"}));
   ASSERT_NE(lexicon.nominalizations.verb_for("make reference to"), nullptr);
   EXPECT_EQ(*lexicon.nominalizations.verb_for("make reference to"), "refer to");
 }

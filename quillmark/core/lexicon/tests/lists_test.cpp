@@ -8,11 +8,13 @@ using namespace quillmark::core::lexicon;
 
 std::vector<std::string> joined_phrases(const PhraseList& list, std::string_view first_word) {
   std::vector<std::string> texts;
-  for (const Phrase& phrase : list.phrases_for(first_word)) {
+  const PhraseGroup* group = list.phrases_for(first_word);
+  if (group == nullptr) return texts;
+  group->for_each([&](const Phrase& phrase) {
     std::string text;
     for (const std::string& word : phrase) text += (text.empty() ? "" : " ") + word;
     texts.push_back(text);
-  }
+  });
   return texts;
 }
 
@@ -31,7 +33,7 @@ TEST(PhraseListFromText, LongestFirstAndEqualLengthsInListOrder) {
   EXPECT_EQ(joined_phrases(list, "seemed"),
             (std::vector<std::string>{"seemed as if", "seemed to", "seemed like", "seemed"}));
   EXPECT_EQ(joined_phrases(list, "other"), (std::vector<std::string>{"other"}));
-  EXPECT_TRUE(list.phrases_for("to").empty());
+  EXPECT_EQ(list.phrases_for("to"), nullptr);
   EXPECT_TRUE(phrase_list_from_text("# only a comment\n\n").empty());
 }
 
@@ -42,9 +44,10 @@ TEST(AddPhraseText, SplitsAtEveryWhiteSpaceAndSkipsEmptyText) {
   add_phrase_text(list, "");
   list.add({});
   add_phrase_text(list, "you know what");
-  add_phrase_text(list, "you know");  // held twice, like the text gave it
+  add_phrase_text(list, "you know");  // a second copy is held once
+  add_phrase_text(list, "you");
   EXPECT_EQ(list.by_first_word.size(), 1u);
-  EXPECT_EQ(joined_phrases(list, "you"), (std::vector<std::string>{"you know what", "you know", "you know"}));
+  EXPECT_EQ(joined_phrases(list, "you"), (std::vector<std::string>{"you know what", "you know", "you"}));
 }
 
 TEST(NominalizationsFromText, VerbsKeyedByTheLineAsWritten) {
@@ -62,7 +65,7 @@ TEST(NominalizationsFromText, VerbsKeyedByTheLineAsWritten) {
   EXPECT_EQ(nominalization.verb_for("make a choice"), nullptr);      // its key keeps both spaces
   EXPECT_NE(nominalization.verb_for("make  a choice"), nullptr);
   EXPECT_EQ(nominalization.verb_for("no tab here"), nullptr);
-  EXPECT_TRUE(nominalization.phrases.phrases_for("no").empty());
+  EXPECT_EQ(nominalization.phrases.phrases_for("no"), nullptr);
 }
 
 TEST(FrequencyBaselineFromText, SkipsLinesThatDoNotReadAndLetsLaterLinesWin) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <variant>
 
 #include "quillmark/core/lexicon/lexicon.hpp"
@@ -88,6 +90,65 @@ TEST(MatchPhrases, FirstWordsOfAnyLengthOrScript) {
   const PhraseList list = phrase_list_from_text("\u00c7a va\n" + long_word + " end\n");
   const std::string text = "\u00e7a va, " + longer_word + " end. " + long_word + " end";
   EXPECT_EQ(matches_of(list, text), (std::vector<Expected>{{"\u00e7a va", 0, 6}, {long_word + " end", 94, 168}}));
+}
+
+
+// The matching rule written plainly: at each token the phrases of its word,
+// longest first and in the order they were given among equal lengths.
+std::vector<Expected> reference_matches(const std::vector<Phrase>& phrases, const Document& document) {
+  std::vector<Phrase> ordered = phrases;
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const Phrase& a, const Phrase& b) { return a.size() > b.size(); });
+  std::vector<Expected> found;
+  for (const auto& paragraph : document.paragraphs) {
+    for (const auto& sentence : paragraph.sentences) {
+      const auto& tokens = sentence.tokens;
+      for (std::size_t i = 0; i < tokens.size();) {
+        std::size_t advance = 1;
+        for (const Phrase& phrase : ordered) {
+          if (phrase.size() > tokens.size() - i) continue;
+          bool equal = true;
+          for (std::size_t k = 0; k < phrase.size() && equal; ++k) equal = phrase[k] == tokens[i + k].word;
+          if (!equal) continue;
+          std::string text = phrase[0];
+          for (std::size_t k = 1; k < phrase.size(); ++k) text += " " + phrase[k];
+          found.push_back({text, tokens[i].start, tokens[i + phrase.size() - 1].end});
+          advance = phrase.size();
+          break;
+        }
+        i += advance;
+      }
+    }
+  }
+  return found;
+}
+
+TEST(MatchPhrases, ManyPhrasesSharingFirstWordsMatchAsThePlainRuleDoes) {
+  // Phrases of one to four words over a small vocabulary, given in every
+  // length order and with copies, against texts over the same vocabulary.
+  const char* vocabulary[] = {"you", "know", "the", "way", "of", "it", "a"};
+  std::uint32_t seed = 12345;
+  const auto next = [&](std::uint32_t bound) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % bound;
+  };
+  for (int round = 0; round < 40; ++round) {
+    std::vector<Phrase> phrases;
+    PhraseList list;
+    for (int p = 0, count = 1 + static_cast<int>(next(30)); p < count; ++p) {
+      Phrase phrase;
+      for (std::uint32_t k = 0, words = 1 + next(4); k < words; ++k) phrase.push_back(vocabulary[next(7)]);
+      phrases.push_back(phrase);
+      list.add(phrase);
+    }
+    std::string text;
+    for (int sentence = 0; sentence < 6; ++sentence) {
+      for (std::uint32_t w = 0, words = 1 + next(12); w < words; ++w) text += std::string(vocabulary[next(7)]) + " ";
+      text += ". ";
+    }
+    const Document document = plain_document(text);
+    ASSERT_EQ(matches_of(list, text), reference_matches(phrases, document)) << text;
+  }
 }
 
 }  // namespace

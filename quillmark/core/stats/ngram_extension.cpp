@@ -1,0 +1,136 @@
+#include "quillmark/core/stats/ngram_extension.hpp"
+
+#include <algorithm>
+#include <limits>
+
+namespace quillmark::core::stats::ngram::extension {
+
+namespace {
+
+constexpr std::uint32_t none = std::numeric_limits<std::uint32_t>::max();
+
+// What the extension of a window reads about a token, kept side by side so
+// that one cache line serves both.
+struct TokenFacts {
+  std::uint32_t word;
+  std::uint32_t sentence_end;
+};
+
+// Windows with the group each belongs to, before the groups that are too
+// small are dropped.
+struct Grouped {
+  std::vector<std::uint32_t> starts;
+  std::vector<std::uint32_t> groups;
+  std::vector<std::uint32_t> sizes;  // per group
+};
+
+// The level of the groups of at least `min_count` windows, each group's
+// starts kept in the order they come in.
+StoredLevel keep_recurring(const Grouped& grouped, std::size_t length, std::size_t min_count) {
+  std::vector<std::uint32_t> kept_number(grouped.sizes.size(), none);
+  StoredLevel level;
+  level.length = length;
+  level.group_offsets.push_back(0);
+  for (std::size_t g = 0; g < grouped.sizes.size(); ++g) {
+    if (grouped.sizes[g] < min_count) continue;
+    kept_number[g] = static_cast<std::uint32_t>(level.group_offsets.size() - 1);
+    level.group_offsets.push_back(level.group_offsets.back() + grouped.sizes[g]);
+  }
+  level.starts.resize(level.group_offsets.back());
+  std::vector<std::uint32_t> next(level.group_offsets.begin(), level.group_offsets.end() - 1);
+  for (std::size_t i = 0; i < grouped.starts.size(); ++i) {
+    const std::uint32_t kept = kept_number[grouped.groups[i]];
+    if (kept != none) level.starts[next[kept]++] = grouped.starts[i];
+  }
+  return level;
+}
+
+StoredLevel single_words(std::span<const std::uint32_t> word_ids, std::size_t word_count, std::size_t min_count) {
+  Grouped grouped;
+  grouped.starts.resize(word_ids.size());
+  grouped.groups.assign(word_ids.begin(), word_ids.end());
+  grouped.sizes.assign(word_count, 0);
+  for (std::size_t i = 0; i < word_ids.size(); ++i) {
+    grouped.starts[i] = static_cast<std::uint32_t>(i);
+    ++grouped.sizes[word_ids[i]];
+  }
+  return keep_recurring(grouped, 1, min_count);
+}
+
+// The recurring windows one token longer than those of `shorter`. A longer
+// window extends a recurring window by the word after it, so its group is a
+// group of `shorter` split by that word: each group is split on its own, with
+// the word's last group remembered in per-word arrays instead of a hash map.
+// Only windows whose second half recurs too (`is_start` marks the starts of
+// `shorter`) and that stay inside their sentence are tried.
+StoredLevel longer_windows(const StoredLevel& shorter, const std::vector<TokenFacts>& tokens,
+                           const std::vector<bool>& is_start,
+                           std::size_t min_count, std::vector<std::uint32_t>& split_of_word,
+                           std::vector<std::uint32_t>& group_of_word) {
+  const std::size_t length = shorter.length;
+  Grouped grouped;
+  for (std::size_t g = 0; g + 1 < shorter.group_offsets.size(); ++g) {
+    const auto split = static_cast<std::uint32_t>(g);
+    for (std::uint32_t i = shorter.group_offsets[g]; i < shorter.group_offsets[g + 1]; ++i) {
+      const std::uint32_t start = shorter.starts[i];
+      if (start + length >= tokens[start].sentence_end || !is_start[start + 1]) continue;
+      const std::uint32_t next_word = tokens[start + length].word;
+      if (split_of_word[next_word] != split) {
+        split_of_word[next_word] = split;
+        group_of_word[next_word] = static_cast<std::uint32_t>(grouped.sizes.size());
+        grouped.sizes.push_back(0);
+      }
+      const std::uint32_t group = group_of_word[next_word];
+      ++grouped.sizes[group];
+      grouped.starts.push_back(start);
+      grouped.groups.push_back(group);
+    }
+  }
+  return keep_recurring(grouped, length + 1, min_count);
+}
+
+void mark_starts(const StoredLevel& level, std::vector<bool>& is_start, bool value) {
+  for (const std::uint32_t start : level.starts) is_start[start] = value;
+}
+
+}  // namespace
+
+std::optional<std::vector<StoredLevel>> recurring_levels(std::span<const std::uint32_t> word_ids,
+                                                         std::span<const std::uint32_t> sentence_ends,
+                                                         std::size_t min_length, std::size_t max_length,
+                                                         std::size_t min_count, std::size_t budget) {
+  min_length = std::max<std::size_t>(min_length, 1);
+  min_count = std::max<std::size_t>(min_count, 1);
+  std::vector<StoredLevel> levels;
+  if (max_length < min_length || word_ids.empty()) return levels;
+
+  const std::size_t word_count = *std::max_element(word_ids.begin(), word_ids.end()) + std::size_t{1};
+  std::vector<std::uint32_t> split_of_word(word_count, none);
+  std::vector<std::uint32_t> group_of_word(word_count, none);
+  std::vector<bool> is_start(word_ids.size(), false);
+  std::vector<TokenFacts> tokens(word_ids.size());
+  for (std::size_t i = 0; i < word_ids.size(); ++i) tokens[i] = {word_ids[i], sentence_ends[i]};
+
+  std::size_t kept = 0;
+  StoredLevel level = single_words(word_ids, word_count, min_count);
+  while (level.group_offsets.size() > 1) {
+    const std::size_t length = level.length;
+    if (length >= min_length) {
+      kept += level.starts.size();
+      if (kept > budget) return std::nullopt;
+    }
+    if (length == max_length) {
+      levels.push_back(std::move(level));
+      break;
+    }
+    mark_starts(level, is_start, true);
+    StoredLevel longer = longer_windows(level, tokens, is_start, min_count, split_of_word, group_of_word);
+    mark_starts(level, is_start, false);
+    std::fill(split_of_word.begin(), split_of_word.end(), none);
+    if (length >= min_length) levels.push_back(std::move(level));
+    level = std::move(longer);
+  }
+  return levels;
+}
+
+}  // namespace quillmark::core::stats::ngram::extension
