@@ -7,6 +7,7 @@
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "common/unicode/white_space.hpp"
+#include "plotglass/craft/letters.hpp"
 #include "plotglass/substrate/wordfreq.hpp"
 
 namespace plotglass::craft::grammar {
@@ -30,11 +31,6 @@ struct Located {
   std::string message;
   std::vector<std::string> replacements;
 };
-
-bool is_letter(char32_t cp) {
-  if (cp < 0x80) return ((cp | 0x20) >= 'a' && (cp | 0x20) <= 'z');
-  return unicode::is_alphabetic(cp);
-}
 
 constexpr char32_t right_single_quote = 0x2019;
 

@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <unordered_set>
 #include <string_view>
+#include <unordered_set>
 
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "common/unicode/white_space.hpp"
 #include "embedded/action_verb_list.hpp"
 #include "embedded/non_noun_list.hpp"
+#include "plotglass/craft/letters.hpp"
 #include "plotglass/craft/rounding.hpp"
 #include "plotglass/substrate/advice_text.hpp"
 #include "plotglass/substrate/word_list.hpp"
@@ -95,26 +96,22 @@ struct CleanedWord {
   bool starts_lower = false;
 };
 
-bool is_ascii_letter(unsigned char byte) { return (byte | 0x20) >= 'a' && (byte | 0x20) <= 'z'; }
-
 // Fills `word` from `token`; an ASCII token takes the short way.
 void clean(std::string_view token, CleanedWord& word) {
   word.lower.clear();
-  if (std::all_of(token.begin(), token.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+  if (is_ascii(token)) {
     for (const char c : token) {
-      if (is_ascii_letter(static_cast<unsigned char>(c))) word.lower.push_back(static_cast<char>(c | 0x20));
+      if (is_ascii_letter(c)) word.lower.push_back(static_cast<char>(c | 0x20));
     }
     word.letter_bytes = word.lower.size();
-    const auto first = std::find_if(token.begin(), token.end(), [](char c) { return is_ascii_letter(static_cast<unsigned char>(c)); });
+    const auto first = std::find_if(token.begin(), token.end(), is_ascii_letter);
     word.starts_upper = first != token.end() && *first >= 'A' && *first <= 'Z';
     word.starts_lower = first != token.end() && !word.starts_upper;
     return;
   }
   std::string letters;
   for (const auto item : common::utf8::chars(token)) {
-    if (item.code_point < 0x80 ? is_ascii_letter(static_cast<unsigned char>(item.code_point))
-                               : common::unicode::is_alphabetic(item.code_point))
-      letters.append(token.substr(item.offset, item.length));
+    if (is_letter(item.code_point)) letters.append(token.substr(item.offset, item.length));
   }
   word.letter_bytes = letters.size();
   if (letters.empty()) return;

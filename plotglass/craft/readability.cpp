@@ -7,6 +7,7 @@
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "embedded/dale_chall_familiar_list.hpp"
+#include "plotglass/craft/letters.hpp"
 #include "plotglass/craft/rounding.hpp"
 #include "plotglass/substrate/text.hpp"
 #include "plotglass/substrate/word_list.hpp"
@@ -16,11 +17,6 @@ namespace plotglass::craft::readability {
 namespace {
 
 namespace utf8 = common::utf8;
-
-bool is_letter(char32_t cp) {
-  if (cp < 0x80) return ((cp | 0x20) >= 'a' && (cp | 0x20) <= 'z');
-  return common::unicode::is_alphabetic(cp);
-}
 
 double rounded(double score) { return round_to(score, 2); }
 

@@ -11,6 +11,7 @@
 #include "common/unicode/white_space.hpp"
 #include "embedded/suspense_word_list.hpp"
 #include "plotglass/craft/paragraphs.hpp"
+#include "plotglass/craft/letters.hpp"
 #include "plotglass/craft/rounding.hpp"
 #include "plotglass/craft/word_counts.hpp"
 #include "plotglass/substrate/text.hpp"
@@ -104,18 +105,16 @@ std::string_view strip_non_letters(std::string_view word) {
   std::size_t end = word.size();
   while (start < end) {
     const auto decoded = common::utf8::decode(word, start);
-    if (unicode::is_alphabetic(decoded.code_point)) break;
+    if (is_letter(decoded.code_point)) break;
     start += decoded.length;
   }
   while (end > start) {
     const auto decoded = common::utf8::decode_before(word, end);
-    if (unicode::is_alphabetic(decoded.code_point)) break;
+    if (is_letter(decoded.code_point)) break;
     end -= decoded.length;
   }
   return word.substr(start, end - start);
 }
-
-bool is_ascii_letter(char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
 
 // Whether the word, lowercased and stripped of non-letters at its ends, is a
 // suspense word. An ASCII word is stripped first and lowercased in place,
@@ -128,7 +127,7 @@ bool is_suspense_word(std::string_view word) {
     });
     return std::pair{low->size(), high->size()};
   }();
-  if (!std::all_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+  if (!is_ascii(word)) {
     const std::string lower = unicode::to_lower(word);
     return words.contains(strip_non_letters(lower));
   }
