@@ -30,6 +30,10 @@ const suites = [
   require('./plotglass/prose-quality'),
   require('./plotglass/gaps-timeline-anachronism'),
   require('./plotglass/dialogue'),
+  require('./plotglass/grammar'),
+  require('./plotglass/readability'),
+  require('./plotglass/pacing'),
+  require('./plotglass/syntax-tension'),
 ];
 
 const calls = Number(process.argv[2] || 10);

@@ -68,6 +68,8 @@ const plotglassSections = [
   require('./plotglass/prose-quality'),
   require('./plotglass/timeline-anachronism'),
   require('./plotglass/dialogue'),
+  require('./plotglass/readability'),
+  require('./plotglass/pacing'),
 ];
 
 // The manuscript's chapters, split at its "CHAPTER ..." heading lines.

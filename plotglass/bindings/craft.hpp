@@ -21,4 +21,15 @@ napi_value extract_dialogue(napi_env env, napi_callback_info info);
 napi_value analyze_dialogue_realism(napi_env env, napi_callback_info info);
 napi_value analyze_dialogue_patterns(napi_env env, napi_callback_info info);
 
+// Grammar check and readability, the family's two top-level functions.
+napi_value check_grammar(napi_env env, napi_callback_info info);
+napi_value compute_readability(napi_env env, napi_callback_info info);
+
+// Pacing, information density and syntactic tension.
+napi_value analyze_pacing(napi_env env, napi_callback_info info);
+napi_value aggregate_pacing(napi_env env, napi_callback_info info);
+napi_value get_tension_metrics(napi_env env, napi_callback_info info);
+napi_value analyze_syntax_tension(napi_env env, napi_callback_info info);
+napi_value analyze_scene_info_density(napi_env env, napi_callback_info info);
+
 }  // namespace plotglass::bindings::craft

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
@@ -69,6 +72,49 @@ struct Candidate {
   float frequency;
 };
 
+// One bit per character, folded into 64 bins (ASCII letters get a bin each).
+std::uint64_t character_bins(std::span<const char32_t> characters) {
+  std::uint64_t bins = 0;
+  for (const char32_t cp : characters) bins |= std::uint64_t{1} << (cp % 64);
+  return bins;
+}
+
+// A table word common enough to be suggested, decoded once for all queries.
+struct Suggestible {
+  std::uint32_t index;  // into the table
+  std::uint32_t length;  // characters
+  std::uint64_t bins;    // character_bins of its characters
+};
+
+// The suggestible words in table order, built on first use.
+const std::vector<Suggestible>& suggestible_words() {
+  static const std::vector<Suggestible> words = [] {
+    std::vector<Suggestible> out;
+    Characters characters;
+    for (std::size_t i = 0; i < table::size; ++i) {
+      if (table::zipf_values[i] < least_suggested_frequency) continue;
+      const std::string_view word = table::word(i);
+      const std::size_t length = common::utf8::char_count(word);
+      decode_into(word, characters);
+      out.push_back({static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(length),
+                     character_bins(std::span<const char32_t>(characters.data(), length))});
+    }
+    return out;
+  }();
+  return words;
+}
+
+// Each edit adds at most one character missing from the other word and
+// removes at most one: words whose bins differ by more than max_distance on
+// either side are further apart than that.
+static_assert(max_distance == 2, "bins_within_reach counts to two");
+bool at_most_two_bits(std::uint64_t bits) {
+  bits &= bits - 1;
+  bits &= bits - 1;
+  return bits == 0;
+}
+bool bins_within_reach(std::uint64_t a, std::uint64_t b) { return at_most_two_bits(a & ~b) && at_most_two_bits(b & ~a); }
+
 }  // namespace
 
 float zipf_frequency(std::string_view word) {
@@ -83,21 +129,31 @@ std::vector<std::string> spelling_suggestions(std::string_view word, std::size_t
   const common::utf8::Decoded first = common::utf8::decode(word, 0);
   std::vector<char32_t> query;
   for (const auto item : common::utf8::chars(word)) query.push_back(item.code_point);
+  const std::uint64_t query_bins = character_bins(query);
   // Words that begin with the same character are contiguous in byte order.
   const std::string_view first_bytes = word.substr(0, first.length);
-  Characters entry;
+  const std::vector<Suggestible>& suggestible = suggestible_words();
+  // The words after all that begin with these bytes: the last byte raised by
+  // one (never 0xFF in UTF-8).
+  std::string after_prefix(first_bytes);
+  ++after_prefix.back();
+  const auto entry_at = [&](std::size_t table_index) {
+    return std::lower_bound(suggestible.begin(), suggestible.end(), table_index,
+                            [](const Suggestible& item, std::size_t index) { return item.index < index; });
+  };
+  const auto last = entry_at(lower_bound(after_prefix));
+  Characters characters;
   std::vector<Candidate> candidates;
-  for (std::size_t i = lower_bound(first_bytes); i < table::size; ++i) {
-    const std::string_view candidate = table::word(i);
-    if (!candidate.starts_with(first_bytes)) break;
+  for (auto entry = entry_at(lower_bound(first_bytes)); entry != last; ++entry) {
+    const std::string_view candidate = table::word(entry->index);
+    if (std::max<std::size_t>(entry->length, query.size()) - std::min<std::size_t>(entry->length, query.size()) >
+        max_distance)
+      continue;
+    if (!bins_within_reach(entry->bins, query_bins)) continue;
     if (common::utf8::decode(candidate, 0).code_point != first.code_point) continue;
-    const float frequency = table::zipf_values[i];
-    if (frequency < least_suggested_frequency) continue;
-    const std::size_t length = common::utf8::char_count(candidate);
-    if (std::max(length, query.size()) - std::min(length, query.size()) > max_distance) continue;
-    decode_into(candidate, entry);
-    if (const auto distance = bounded_distance(query, std::span<const char32_t>(entry.data(), length))) {
-      candidates.push_back({candidate, *distance, frequency});
+    decode_into(candidate, characters);
+    if (const auto distance = bounded_distance(query, std::span<const char32_t>(characters.data(), entry->length))) {
+      candidates.push_back({candidate, *distance, table::zipf_values[entry->index]});
     }
   }
   std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {

@@ -1,0 +1,22 @@
+#pragma once
+// Letters as the craft analyses read them: the Unicode Alphabetic property,
+// with ASCII answered without a property lookup.
+#include <string_view>
+
+#include "common/unicode/unicode.hpp"
+#include "common/unicode/utf8.hpp"
+
+namespace plotglass::craft {
+
+inline bool is_ascii_letter(char c) {
+  const unsigned folded = static_cast<unsigned char>(c) | 0x20u;
+  return folded >= 'a' && folded <= 'z';
+}
+
+inline bool is_letter(char32_t cp) {
+  return cp < 0x80 ? is_ascii_letter(static_cast<char>(cp)) : common::unicode::is_alphabetic(cp);
+}
+
+inline bool is_ascii(std::string_view text) { return common::utf8::ascii_run_end(text, 0, text.size()) == text.size(); }
+
+}  // namespace plotglass::craft
