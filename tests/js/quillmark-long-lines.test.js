@@ -11,18 +11,26 @@ const { loadQuillmark } = require('./addons');
 const quill = loadQuillmark();
 const novel = fs.readFileSync(path.join(__dirname, '..', '..', 'corpus', 'novels', 'Persuasion.txt'), 'utf8');
 
-// Line and column of a byte offset, counted the plain way.
-function lineColumn(bytes, offset) {
-  const before = bytes.subarray(0, offset).toString('utf8');
-  const lineStart = before.lastIndexOf('\n') + 1;
-  return { line: before.split('\n').length, column: [...before.slice(lineStart)].length + 1 };
-}
-
+// Asserts each location's line and column, counted the plain way: one walk
+// over the text's bytes in offset order, a character at every byte that is not
+// a UTF-8 continuation byte.
 function assertLocationsCounted(text, locations) {
   const bytes = Buffer.from(text, 'utf8');
   assert.ok(locations.length > 100);
-  for (const location of locations) {
-    assert.deepEqual({ line: location.line, column: location.column }, lineColumn(bytes, location.offset));
+  const sorted = [...locations].sort((a, b) => a.offset - b.offset);
+  let offset = 0;
+  let line = 1;
+  let column = 1;
+  for (const location of sorted) {
+    for (; offset < location.offset; ++offset) {
+      if (bytes[offset] === 0x0a) {
+        ++line;
+        column = 1;
+      } else if ((bytes[offset] & 0xc0) !== 0x80) {
+        ++column;
+      }
+    }
+    assert.deepEqual({ line: location.line, column: location.column }, { line, column }, `offset ${location.offset}`);
   }
 }
 
