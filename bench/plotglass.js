@@ -8,6 +8,7 @@
 // `calls`, after one warm-up call) and the cost per byte of the six novels
 // relative to the reference (1.0 is linear). Peak memory closes the report.
 const path = require('node:path');
+const { timeCalls } = require('./time-calls');
 const novels = require('./plotglass/novels');
 
 const root = path.join(__dirname, '..');
@@ -39,18 +40,6 @@ const suites = [
 const calls = Number(process.argv[2] || 10);
 const chosen = new Set(process.argv.slice(3));
 
-function timeCalls(run) {
-  run();
-  const times = [];
-  for (let call = 0; call < calls; ++call) {
-    const start = process.hrtime.bigint();
-    run();
-    times.push(Number(process.hrtime.bigint() - start) / 1e6);
-  }
-  times.sort((a, b) => a - b);
-  return { median: times[Math.floor(times.length / 2)], fastest: times[0] };
-}
-
 const reference = novels.reference();
 const all = novels.allNovels();
 console.log(`${reference.name}: ${reference.bytes} bytes, ${reference.chapters.length} chapters; `
@@ -61,10 +50,10 @@ for (const suite of suites) {
   const referenceCases = suite.cases(plotglass, reference);
   const allCases = suite.cases(plotglass, all);
   referenceCases.forEach(({ label, run, sized = true }, index) => {
-    const one = timeCalls(run);
+    const one = timeCalls(run, calls);
     let sixColumns = '';
     if (sized) {
-      const six = timeCalls(allCases[index].run);
+      const six = timeCalls(allCases[index].run, calls);
       const perByte = (six.median / all.bytes) / (one.median / reference.bytes);
       sixColumns = ` ${six.median.toFixed(2).padStart(14)} ${perByte.toFixed(2).padStart(22)}`;
     }

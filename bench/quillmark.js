@@ -6,6 +6,7 @@
 // warm-up call) and the peak resident memory of the process.
 const fs = require('node:fs');
 const path = require('node:path');
+const { timeCalls } = require('./time-calls');
 
 const root = path.join(__dirname, '..');
 const quill = require(path.join(root, 'build', 'libquillmark_node.node'));
@@ -13,23 +14,11 @@ const file = process.argv[2] || path.join(root, 'corpus', 'novels', 'PrideAndPre
 const calls = Number(process.argv[3] || 20);
 const text = fs.readFileSync(file, 'utf8');
 
-function timeCalls(fn) {
-  fn();
-  const times = [];
-  for (let call = 0; call < calls; ++call) {
-    const start = process.hrtime.bigint();
-    fn();
-    times.push(Number(process.hrtime.bigint() - start) / 1e6);
-  }
-  times.sort((a, b) => a - b);
-  return { median: times[Math.floor(times.length / 2)], fastest: times[0] };
-}
-
 console.log(`${path.relative(process.cwd(), file)}: ${Buffer.byteLength(text)} bytes, `
   + `${quill.checkStyle(text).words} words; ${calls} calls each`);
 console.log('function            median ms  fastest ms');
 for (const name of Object.keys(quill)) {
-  const { median, fastest } = timeCalls(() => quill[name](text));
+  const { median, fastest } = timeCalls(() => quill[name](text), calls);
   console.log(`${name.padEnd(18)} ${median.toFixed(1).padStart(9)} ${fastest.toFixed(1).padStart(11)}`);
 }
 console.log(`peak memory (maxRSS): ${(process.resourceUsage().maxRSS / 1024).toFixed(1)} MiB`);
