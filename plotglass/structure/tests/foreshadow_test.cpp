@@ -18,11 +18,13 @@ void add(Story& scenes, std::size_t scene, std::initializer_list<std::string> to
   scenes[scene].insert(scenes[scene].end(), tokens);
 }
 
+// The item of `term`, or nullptr: a pointer into `items`, which must outlive it.
 const ForeshadowingItem* find(const std::vector<ForeshadowingItem>& items, const std::string& term) {
   for (const ForeshadowingItem& item : items)
     if (item.setup_term == term) return &item;
   return nullptr;
 }
+const ForeshadowingItem* find(const std::vector<ForeshadowingItem>&& items, const std::string& term) = delete;
 
 TEST(AnalyzeForeshadowing, NeedsThreeScenesCountedAndGiven) {
   Story scenes = story(9);
@@ -68,7 +70,8 @@ TEST(AnalyzeForeshadowing, AttentionMarksOnlyFromOtherTokensWithinFive) {
               "'lantern' is introduced in scene 1 but never pays off. Either remove the setup or add a payoff in "
               "Act 3.");
   }
-  EXPECT_EQ(find(analyze_foreshadowing(story(9), 9), "door"), nullptr);
+  const auto plain = analyze_foreshadowing(story(9), 9);
+  EXPECT_EQ(find(plain, "door"), nullptr);
 }
 
 TEST(AnalyzeForeshadowing, AnAttentionWordAloneDoesNotMarkItself) {
@@ -93,7 +96,8 @@ TEST(AnalyzeForeshadowing, UnmarkedTermsMustSkipTheMiddleAndReturn) {
   EXPECT_EQ(items[0].setup_term, "dagger");
   // Mystery-marked, the term is reported despite the middle zone.
   add(scenes, 2, {"The", "old", "Lantern"});
-  const ForeshadowingItem* lantern = find(analyze_foreshadowing(scenes, 9), "lantern");
+  const auto marked = analyze_foreshadowing(scenes, 9);
+  const ForeshadowingItem* lantern = find(marked, "lantern");
   ASSERT_NE(lantern, nullptr);
   EXPECT_EQ(lantern->setup_count, 2u);
   EXPECT_EQ(lantern->payoff_count, 1u);
