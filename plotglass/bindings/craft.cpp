@@ -133,27 +133,9 @@ namespace voice = plotglass::craft::voice;
 namespace subtext = plotglass::craft::subtext;
 namespace lexical = plotglass::craft::lexical;
 using common::napi::call_frame;
-using common::napi::read_required_field;
 
 const auto read_texts = array_of(read_string);
 
-// A profile as JS passes it back: every field required, copied as it is.
-voice::CharacterVoiceProfile read_voice_profile(napi_env env, napi_value object) {
-  constexpr const char* record = "CharacterVoiceProfileInput";
-  const auto field = [&](const char* key, auto read) { return read_required_field(env, object, record, key, read); };
-  voice::CharacterVoiceProfile profile;
-  profile.character = field("character", read_string);
-  profile.avg_sentence_length = field("avgSentenceLength", read_f64);
-  profile.vocabulary_richness = field("vocabularyRichness", read_f64);
-  profile.question_rate = field("questionRate", read_f64);
-  profile.exclamation_rate = field("exclamationRate", read_f64);
-  profile.contraction_rate = field("contractionRate", read_f64);
-  profile.formality_score = field("formalityScore", read_f64);
-  profile.avg_word_length = field("avgWordLength", read_f64);
-  profile.unique_phrases = field("uniquePhrases", read_texts);
-  profile.top_words = field("topWords", read_texts);
-  return profile;
-}
 
 }  // namespace
 
@@ -390,22 +372,6 @@ napi_value scene_info_density_with_seen_nouns(napi_env env, const pacing::SceneI
       .build();
 }
 
-// A scene's pacing record as the host hands it back, every field required and
-// copied as given.
-pacing::PacingMetrics read_pacing_metrics_input(napi_env env, napi_value value) {
-  constexpr const char* record = "PacingMetricsInput";
-  pacing::PacingMetrics metrics;
-  metrics.scene_id = read_required_field(env, value, record, "sceneId", read_u32);
-  metrics.dialogue_ratio = read_required_field(env, value, record, "dialogueRatio", read_f64);
-  metrics.is_talking_head = read_required_field(env, value, record, "isTalkingHead", read_bool);
-  metrics.velocity = read_required_field(env, value, record, "velocity", read_f64);
-  metrics.word_count = read_required_field(env, value, record, "wordCount", read_u32);
-  metrics.entity_density = read_required_field(env, value, record, "entityDensity", read_f64);
-  metrics.noun_density = read_required_field(env, value, record, "nounDensity", read_f64);
-  metrics.information_novelty = read_required_field(env, value, record, "informationNovelty", read_f64);
-  metrics.action_density = read_required_field(env, value, record, "actionDensity", read_f64);
-  return metrics;
-}
 
 }  // namespace
 

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "plotglass/craft/dialogue.hpp"
+#include "plotglass/craft/pacing.hpp"
+#include "plotglass/craft/voice_profile.hpp"
 
 namespace plotglass::bindings::craft {
 
@@ -28,5 +30,13 @@ auto zip_shortest(Make&& make, const Arrays&... arrays) {
 // A `DialogueLineInput` object: `sceneId`, `quote`, `speaker`, `confidence`,
 // `method`, and `tagVerb`, which may be left out (undefined) but not null.
 plotglass::craft::dialogue::DialogueLine read_dialogue_line_input(napi_env env, napi_value value);
+
+// A `PacingMetricsInput` object, the pacing record a host hands back: every
+// field required, copied as given.
+plotglass::craft::pacing::PacingMetrics read_pacing_metrics_input(napi_env env, napi_value value);
+
+// A `CharacterVoiceProfileInput` object, a profile as JS passes it back: every
+// field required, copied as given.
+plotglass::craft::voice::CharacterVoiceProfile read_voice_profile(napi_env env, napi_value value);
 
 }  // namespace plotglass::bindings::craft

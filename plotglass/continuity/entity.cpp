@@ -11,6 +11,7 @@
 #include "common/unicode/utf8.hpp"
 #include "embedded/entity_nickname_list.hpp"
 #include "embedded/entity_title_word_list.hpp"
+#include "plotglass/substrate/rounding.hpp"
 #include "plotglass/substrate/utils.hpp"
 #include "plotglass/substrate/word_list.hpp"
 
@@ -39,8 +40,6 @@ const std::unordered_map<std::string_view, std::string_view>& nicknames() {
   }();
   return table;
 }
-
-double round_to_4_decimals(double value) { return std::round(value * 10000.0) / 10000.0; }
 
 // A set of normalised tokens as sorted, distinct token numbers.
 using TokenSet = std::vector<std::uint32_t>;
@@ -229,7 +228,7 @@ Entity make_entity(std::string canonical, std::vector<std::string> aliases, std:
                 .kind = kind,
                 .aliases = std::move(aliases),
                 .mention_count = mentions,
-                .confidence = round_to_4_decimals(std::min(alias_share + mention_share, 1.0)),
+                .confidence = substrate::round_to(std::min(alias_share + mention_share, 1.0), 4),
                 .provenance = provenance};
 }
 

@@ -12,13 +12,15 @@
 #include "embedded/action_verb_list.hpp"
 #include "embedded/non_noun_list.hpp"
 #include "plotglass/craft/letters.hpp"
-#include "plotglass/craft/rounding.hpp"
 #include "plotglass/substrate/advice_text.hpp"
+#include "plotglass/substrate/rounding.hpp"
 #include "plotglass/substrate/word_list.hpp"
 
 namespace plotglass::craft::pacing {
 
 namespace {
+
+using substrate::round_to;
 
 using WordSet = std::unordered_set<std::string_view>;
 

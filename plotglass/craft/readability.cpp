@@ -8,13 +8,15 @@
 #include "common/unicode/utf8.hpp"
 #include "embedded/dale_chall_familiar_list.hpp"
 #include "plotglass/craft/letters.hpp"
-#include "plotglass/craft/rounding.hpp"
+#include "plotglass/substrate/rounding.hpp"
 #include "plotglass/substrate/text.hpp"
 #include "plotglass/substrate/word_list.hpp"
 
 namespace plotglass::craft::readability {
 
 namespace {
+
+using substrate::round_to;
 
 namespace utf8 = common::utf8;
 

@@ -10,16 +10,18 @@
 #include "common/unicode/utf8.hpp"
 #include "common/unicode/white_space.hpp"
 #include "embedded/suspense_word_list.hpp"
-#include "plotglass/craft/paragraphs.hpp"
 #include "plotglass/craft/letters.hpp"
-#include "plotglass/craft/rounding.hpp"
+#include "plotglass/craft/paragraphs.hpp"
 #include "plotglass/craft/word_counts.hpp"
+#include "plotglass/substrate/rounding.hpp"
 #include "plotglass/substrate/text.hpp"
 #include "plotglass/substrate/word_list.hpp"
 
 namespace plotglass::craft::syntax_tension {
 
 namespace {
+
+using substrate::round_to;
 
 namespace unicode = common::unicode;
 

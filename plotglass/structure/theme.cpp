@@ -7,6 +7,7 @@
 
 #include "embedded/theme_description_list.hpp"
 #include "plotglass/structure/sentence_embedding.hpp"
+#include "plotglass/substrate/rounding.hpp"
 #include "plotglass/substrate/utils.hpp"
 #include "plotglass/structure/table_rows.hpp"
 
@@ -47,7 +48,7 @@ std::vector<ThemeScores> detect_themes_sbert(const std::vector<std::string>& sce
 }
 
 // Half away from zero, to 4 decimals.
-double round4(double value) { return std::round(value * 10000.0) / 10000.0; }
+double round4(double value) { return substrate::round_to(value, 4); }
 
 // The mean of curve[begin, end); 0 for an empty range.
 double mean_over(const std::vector<double>& curve, std::size_t begin, std::size_t end) {

@@ -3,7 +3,6 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
-#include "common/unicode/byte_scan.hpp"
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "plotglass/substrate/fatal.hpp"
@@ -17,23 +16,6 @@ std::string error_message(int code) {
   const int length = pcre2_get_error_message(code, buffer, sizeof buffer);
   if (length < 0) return "PCRE2 error " + std::to_string(code);
   return std::string(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(length));
-}
-
-// Whether the text is valid UTF-8, passing over eight ASCII bytes at a time:
-// on prose much faster than PCRE2's own check, which then need not run.
-bool is_valid_utf8(std::string_view text) {
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    if (pos + 8 <= text.size() && !common::byte_scan::holds_non_ascii(common::byte_scan::load8(text, pos))) {
-      pos += 8;
-      continue;
-    }
-    const common::utf8::Decoded decoded = common::utf8::decode(text, pos);
-    // A stray byte decodes as a one-byte U+FFFD; the character itself takes three.
-    if (decoded.code_point == common::utf8::replacement_character && decoded.length == 1) return false;
-    pos += decoded.length;
-  }
-  return true;
 }
 
 struct CodeDeleter {
@@ -132,20 +114,24 @@ std::string_view Captures::str(std::size_t index) const {
   return text_.substr(span->start, span->end - span->start);
 }
 
-Matches::Matches(const Regex& regex, std::string_view text)
-    : code_(regex.code_.get()), text_(text), data_(pcre2_match_data_create_from_pattern(code_, nullptr)) {
+// Valid text needs no check by PCRE2 (ours passes over ASCII eight bytes at a
+// time); invalid text is left to PCRE2's check, which fails the first search.
+Matches::Matches(const Regex& regex, std::string_view text) : Matches(regex, text, common::utf8::is_valid(text)) {}
+
+Matches::Matches(const Regex& regex, const CheckedText& text) : Matches(regex, text.view(), true) {}
+
+Matches::Matches(const Regex& regex, std::string_view text, bool utf_checked)
+    : code_(regex.code_.get()),
+      text_(text),
+      data_(pcre2_match_data_create_from_pattern(code_, nullptr)),
+      checked_utf_(utf_checked) {
   if (data_ == nullptr) throw std::bad_alloc();
   std::size_t jit_size = 0;
   jit_ = pcre2_pattern_info(code_, PCRE2_INFO_JITSIZE, &jit_size) == 0 && jit_size > 0;
-  // Valid text needs no check by PCRE2; invalid text is left to PCRE2's check,
-  // which fails the first search.
-  checked_utf_ = is_valid_utf8(text);
   captures_.text_ = text;
   captures_.ovector_ = pcre2_get_ovector_pointer(data_);
   captures_.group_count_ = pcre2_get_ovector_count(data_);
 }
-
-Matches::Matches(const Regex& regex, const CheckedText& text) : Matches(regex, text.view()) { checked_utf_ = true; }
 
 Matches::~Matches() { pcre2_match_data_free(data_); }
 

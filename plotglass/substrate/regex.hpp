@@ -123,6 +123,9 @@ class Matches {
   const Captures& captures() const { return captures_; }
 
  private:
+  // `utf_checked`: the text is known to be valid UTF-8.
+  Matches(const Regex& regex, std::string_view text, bool utf_checked);
+
   const pcre2_real_code_8* code_;
   std::string_view text_;
   pcre2_real_match_data_8* data_;
