@@ -1,0 +1,58 @@
+'use strict';
+// Hostile inputs for libplotglass: shapes of real or adversarial manuscripts
+// that once cost time growing faster than their size, or memory past what a
+// host has. Run by hand:
+//   node bench/plotglass-hostile.js [--build dir] [case ...]
+// Each file of bench/plotglass-hostile/ exports `cases`: name -> () => [label,
+// prepare] pairs, where prepare(plotglass) builds the input and returns the call
+// to time. Each case runs in a child process of its own, so that the peak memory
+// (maxRSS) printed beside its time is that case's alone; a case still running
+// after two minutes is stopped and reported as such. `--build` names another
+// build folder (the build a change started from, say) to measure instead.
+const fs = require('node:fs');
+const path = require('node:path');
+const { spawnSync } = require('node:child_process');
+
+const root = path.join(__dirname, '..');
+const casesDir = path.join(__dirname, 'plotglass-hostile');
+const limitMs = 120000;
+
+const cases = Object.assign({}, ...fs.readdirSync(casesDir).filter((file) => file.endsWith('.js')).sort()
+  .map((file) => require(path.join(casesDir, file)).cases));
+
+function runCase(name, buildDir) {
+  const plotglass = require(path.join(buildDir, 'libplotglass.node'));
+  for (const [label, prepare] of cases[name]()) {
+    const call = prepare(plotglass);
+    const start = process.hrtime.bigint();
+    let outcome = '';
+    try {
+      call();
+    } catch (error) {
+      outcome = `  threw ${error.code}: ${String(error.message).slice(0, 80)}`;
+    }
+    const ms = Number(process.hrtime.bigint() - start) / 1e6;
+    console.log(`${`${name}: ${label}`.padEnd(64)} ${ms.toFixed(1).padStart(10)} ms`
+      + `  maxRSS ${(process.resourceUsage().maxRSS / 1024).toFixed(0)} MiB${outcome}`);
+  }
+}
+
+const args = process.argv.slice(2);
+let buildDir = path.join(root, 'build');
+if (args[0] === '--build') {
+  buildDir = path.resolve(args[1]);
+  args.splice(0, 2);
+}
+if (args[0] === '--case') {
+  runCase(args[1], buildDir);
+} else {
+  for (const name of args.length ? args : Object.keys(cases)) {
+    const child = spawnSync(process.execPath, [__filename, '--build', buildDir, '--case', name],
+      { encoding: 'utf8', timeout: limitMs, stdio: ['ignore', 'pipe', 'inherit'] });
+    process.stdout.write(child.stdout || '');
+    if (child.error || child.status !== 0) {
+      const why = child.error && child.error.code === 'ETIMEDOUT' ? `over ${limitMs / 1000} s` : `ended by ${child.signal || `exit ${child.status}`}`;
+      console.log(`${name}: ${why}`);
+    }
+  }
+}
