@@ -64,6 +64,38 @@ for (const file of suiteNames) {
   }
 }
 
+// The functions neither the benchmark nor the main job calls, over each chapter.
+function extras(pg, novel) {
+  const texts = novel.chapters.map(({ text }) => text);
+  const lines = texts.map((text) => text.split('\n').filter(Boolean).slice(0, 40));
+  novel.chapters.forEach(({ text }, scene) => {
+    const words = text.split(/\s+/).filter(Boolean);
+    pg.computeSceneConfidence(text, scene);
+    pg.wordFrequencies(text, 20);
+    pg.wordFrequenciesFromWords(words, 20);
+    pg.computeFindingConfidence(words.length % 50, 50, scene / texts.length);
+    pg.computeReadabilityConfidence(words.length, lines[scene].length);
+    pg.explainPacing(words.length / Math.max(1, lines[scene].length), scene, scene % 2 === 0, (scene % 10) / 10);
+    pg.explainTension((scene % 7) / 7, (scene % 5) / 5, scene, scene % 4, Math.max(0, scene - 3), texts.length, 0.9);
+    pg.explainToneShift('calm', scene % 2 ? 'tense' : 'joyful', scene, 'romance');
+    pg.explainWhiteRoom(scene, scene % 9, words.length);
+    pg.explainReadability(scene % 14, 6, 10, 'literary');
+    pg.explainShowDontTell('telling_verbs', lines[scene][0] || '');
+    pg.measureVoiceDriftFromText(novel.knownCharacters[scene % novel.knownCharacters.length], lines[scene].slice(0, 20), lines[scene].slice(20));
+  });
+  const first = pg.buildVoiceProfile('Elizabeth', lines[0]);
+  texts.forEach((_, scene) => pg.measureVoiceDrift(first, pg.buildVoiceProfile('Elizabeth', lines[scene])));
+  pg.trainAndSimilarity(texts.slice(0, 20), 'Elizabeth', 'Darcy');
+  pg.trainAndFindNearest(texts.slice(0, 20), 'Darcy', 10);
+  pg.analyzeSubtext(lines[0], [1, 2], lines[1], lines[2], lines[3], lines[4], [3], lines[5], 'scene');
+  pg.buildMentalModel(lines[0], lines[1], lines[2], lines[3]);
+  const mentions = novel.knownCharacters.map((name, index) => [name, [index, index + 1]]);
+  pg.resolveEntitiesWithCorrections(mentions, 'character', []);
+}
+for (const novel of manuscripts) {
+  console.log(`${novel.name} | other functions | ${digestOf((recorded) => extras(recorded, novel))}`);
+}
+
 const quiet = console.log;
 for (const file of sectionNames) {
   const section = require(path.join(root, 'examples', 'plotglass', file));
