@@ -1,8 +1,13 @@
 'use strict';
-// The grammar check of the whole novel as one text.
+// The grammar check of the whole novel as one text, and of every chapter in
+// turn (one call each).
 module.exports = {
   name: 'grammar',
   cases(plotglass, novel) {
-    return [{ label: 'checkGrammar, whole text', run: () => plotglass.checkGrammar(novel.text) }];
+    const chapters = novel.chapters.map(({ text }) => text);
+    return [
+      { label: 'checkGrammar, whole text', run: () => plotglass.checkGrammar(novel.text) },
+      { label: 'checkGrammar, every chapter', run: () => chapters.forEach((text) => plotglass.checkGrammar(text)) },
+    ];
   },
 };

@@ -8,6 +8,7 @@
 #include "common/unicode/utf8.hpp"
 #include "common/unicode/white_space.hpp"
 #include "plotglass/craft/letters.hpp"
+#include "plotglass/substrate/bounded_cache.hpp"
 #include "plotglass/substrate/wordfreq.hpp"
 
 namespace plotglass::craft::grammar {
@@ -91,17 +92,27 @@ bool worth_spell_checking(std::string_view word) {
   return utf8::char_count(word) >= 3;
 }
 
+// Suggestions cost the most of the whole check, and an unknown word gets the
+// same ones in every text: they are kept for the process, shared by threads.
+// At most 8,192 words of at most 88 bytes are kept, each with at most 3
+// suggestions of at most 20 bytes: a few megabytes at the very most. A longer
+// word has over 22 characters, more than two edits from any table word, so it
+// has no suggestions and finds that out quickly.
+std::vector<std::string> suggestions_for(const std::string& lower) {
+  // Never destroyed: a worker thread may still be in a call at process exit.
+  static auto* const kept = new substrate::BoundedCache<std::vector<std::string>>(8192, 88);
+  return kept->get(lower, [&] { return substrate::wordfreq::spelling_suggestions(lower, 3); });
+}
+
 void find_misspellings(const std::vector<WordSpan>& words, std::vector<Located>& findings) {
-  // A manuscript repeats its words: each distinct word is looked up once, and
-  // an unknown one gets its suggestions once.
+  // A manuscript repeats its words: each distinct word is looked up once.
   std::unordered_map<std::string_view, std::optional<std::vector<std::string>>> verdicts;
   for (const WordSpan& word : words) {
     if (!worth_spell_checking(word.text)) continue;
     auto [verdict, first_time] = verdicts.try_emplace(word.text);
     if (first_time) {
       const std::string lower = unicode::to_lower(word.text);
-      if (substrate::wordfreq::zipf_frequency(lower) == 0)
-        verdict->second = substrate::wordfreq::spelling_suggestions(lower, 3);
+      if (substrate::wordfreq::zipf_frequency(lower) == 0) verdict->second = suggestions_for(lower);
     }
     if (!verdict->second) continue;
     findings.push_back({GrammarKind::Spelling, word.start, word.end,

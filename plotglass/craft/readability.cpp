@@ -103,8 +103,10 @@ Counts count_words(std::string_view text) {
   return counts;
 }
 
+// Each ratio is taken as a value before it is scaled: 0.39 * (W / S) and
+// (0.39 * W) / S round differently at exact half-cents.
 double flesch_kincaid(double words, double sentences, double syllables) {
-  return 0.39 * words / sentences + 11.8 * syllables / words - 15.59;
+  return 0.39 * (words / sentences) + 11.8 * (syllables / words) - 15.59;
 }
 
 std::string grade_label(double grade) {
@@ -206,16 +208,16 @@ ReadabilityResult compute_readability(std::string_view text) {
   const bool has_words_and_sentences = has_words && sentence_count > 0;
   if (has_words_and_sentences) {
     result.fkgl = rounded(flesch_kincaid(w, s, y));
-    result.gunning_fog = rounded(0.4 * (w / s + 100 * p / w));
-    result.ari = rounded(4.71 * l / w + 0.5 * w / s - 21.43);
-    result.flesch_ease = rounded(206.835 - 1.015 * w / s - 84.6 * y / w);
+    result.gunning_fog = rounded(0.4 * (w / s + 100 * (p / w)));
+    result.ari = rounded(4.71 * (l / w) + 0.5 * (w / s) - 21.43);
+    result.flesch_ease = rounded(206.835 - 1.015 * (w / s) - 84.6 * (y / w));
     const double difficult_share = 100 * static_cast<double>(counts.difficult) / w;
     result.dale_chall =
-        rounded(0.1579 * difficult_share + 0.0496 * w / s + (difficult_share > 5.0 ? 3.6365 : 0.0));
+        rounded(0.1579 * difficult_share + 0.0496 * (w / s) + (difficult_share > 5.0 ? 3.6365 : 0.0));
   }
   // Simplified SMOG: defined from 30 sentences on, words or not.
   if (sentence_count >= 30) result.smog = rounded(std::sqrt(p * 30 / s) + 3);
-  if (has_words) result.coleman_liau = rounded(0.0588 * (100 * l / w) - 0.296 * (100 * s / w) - 15.8);
+  if (has_words) result.coleman_liau = rounded(0.0588 * (100 * (l / w)) - 0.296 * (100 * (s / w)) - 15.8);
 
   result.grade_levels = {grade_label(result.fkgl),         grade_label(result.gunning_fog),
                          grade_label(result.ari),          grade_label(result.coleman_liau),

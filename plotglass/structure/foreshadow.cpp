@@ -255,13 +255,15 @@ void read_payoff_scene(TermTable& terms, const Tokens& tokens, std::size_t scene
     if (state->payoff_scenes.empty() || state->payoff_scenes.back() != scene) state->payoff_scenes.push_back(scene);
     // The windows matter only for terms rare enough to be reported.
     if (!state->rare) continue;
+    // As with the attention mark, only the other tokens of a window count:
+    // a term that is itself a cue word must not mark itself.
     if (is_exact(tokens[i], term)) {
       if (!intensity) intensity.emplace(tokens, cue.intensity, CuePositions::Compare::AsWritten);
-      state->intensity_hits += intensity->around(i, 8);
+      state->intensity_hits += intensity->around(i, 8) - intensity->at(i);
     }
     if (scene >= zones.last_quarter_start && !state->used) {
       if (!use) use.emplace(tokens, cue.use, CuePositions::Compare::Lowercased);
-      state->used = use->around(i, 6) > 0;
+      state->used = use->around(i, 6) > use->at(i);
     }
   }
 }

@@ -119,8 +119,10 @@ bool bins_within_reach(std::uint64_t a, std::uint64_t b) { return at_most_two_bi
 
 float zipf_frequency(std::string_view word) {
   const std::string lowered = common::unicode::to_lower(word);
-  const std::size_t index = lower_bound(lowered);
-  if (index < table::size && table::word(index) == lowered) return table::zipf_values[index];
+  for (std::size_t slot = table::first_slot(lowered); table::slots[slot] != 0; slot = table::next_slot(slot)) {
+    const std::size_t index = table::slots[slot] - 1u;
+    if (table::word(index) == lowered) return table::zipf_values[index];
+  }
   return 0.0f;
 }
 

@@ -46,3 +46,14 @@ test('analyzeForeshadowing reads the count as an unsigned integer and answers []
   assert.throws(() => plotglass.analyzeForeshadowing([['a', 1]], 3), { code: 'StringExpected' });
   assert.throws(() => plotglass.analyzeForeshadowing(['a b c'], 3), { code: 'ArrayExpected' });
 });
+
+test('analyzeForeshadowing: a cue word planted and paid off scores as any other word', () => {
+  const placed = (term) => {
+    const scenes = story(9);
+    for (const scene of [0, 6, 8]) scenes[scene].push(term);
+    const [item] = plotglass.analyzeForeshadowing(scenes, 9);
+    return [item.setupTerm, item.payoffQuality, item.status];
+  };
+  assert.deepEqual(placed('shattered'), ['shattered', 0.75, 'resolved_weak']);
+  assert.deepEqual(placed('zorblat'), ['zorblat', 0.75, 'resolved_weak']);
+});

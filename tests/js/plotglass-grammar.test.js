@@ -2,6 +2,9 @@
 // The grammar check seen from JS: findings in UTF-16 offsets, keys in order.
 const test = require('node:test');
 const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const path = require('node:path');
+const { Worker } = require('node:worker_threads');
 const { loadPlotglass } = require('./addons');
 
 const plotglass = loadPlotglass();
@@ -43,4 +46,27 @@ test('checkGrammar: the spans a JS editor underlines', () => {
 test('checkGrammar: a text argument is required', () => {
   assert.throws(() => plotglass.checkGrammar(), { code: 'StringExpected' });
   assert.throws(() => plotglass.checkGrammar(42), { code: 'StringExpected' });
+});
+
+test('checkGrammar: four workers at once, then the main thread, find the same', async () => {
+  // Suggestions are kept for the whole process: the workers fill that store
+  // together, each taking the parts of the novel in its own order.
+  const novel = fs.readFileSync(path.join(__dirname, '..', '..', 'corpus', 'novels', 'PrideAndPrejudice.txt'), 'utf8');
+  const parts = Array.from({ length: 8 }, (_, i) => novel.slice(Math.floor((i * novel.length) / 8), Math.floor(((i + 1) * novel.length) / 8)));
+  const source = `
+    const { parentPort, workerData } = require('node:worker_threads');
+    const { checkGrammar } = require(workerData.addons).loadPlotglass();
+    const order = workerData.parts.map((_, i) => (i + workerData.worker * 3) % workerData.parts.length);
+    const found = [];
+    for (const i of order) found[i] = checkGrammar(workerData.parts[i]);
+    parentPort.postMessage(found);`;
+  const runs = Array.from({ length: 4 }, (_, worker) => new Promise((resolve, reject) => {
+    const thread = new Worker(source, { eval: true, workerData: { addons: require.resolve('./addons'), parts, worker } });
+    thread.once('message', resolve);
+    thread.once('error', reject);
+  }));
+  const results = await Promise.all(runs);
+  const expected = parts.map((part) => plotglass.checkGrammar(part));
+  assert.ok(expected.flat().some(({ kind, replacements }) => kind === 'spelling' && replacements.length > 0));
+  for (const found of results) assert.deepEqual(found, expected);
 });

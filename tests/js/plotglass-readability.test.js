@@ -50,3 +50,10 @@ test('computeReadability: SMOG from 30 sentences, apostrophes, paragraph varianc
   assert.equal(plotglass.computeReadability(`${first}\n${second}`).readabilityVariance, 0);
   assert.throws(() => plotglass.computeReadability(null), { code: 'StringExpected' });
 });
+
+test('computeReadability: each ratio is taken before its coefficient scales it', () => {
+  // 0.39 * (5 / 2) + 11.8 * (6 / 5) - 15.59 is -0.455 but for the last bits.
+  const shortWords = plotglass.computeReadability('Go now. The baby ran.');
+  assert.equal(shortWords.fkgl, -0.46);
+  assert.equal(plotglass.computeReadability('Yes, in conjunction with his friend.').ari, 4.33);
+});

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "plotglass/craft/grammar.hpp"
+#include "plotglass/substrate/wordfreq.hpp"
 
 namespace {
 
@@ -77,6 +78,26 @@ TEST(Grammar, MessagesAndReplacements) {
   ASSERT_FALSE(findings[2].replacements.empty());
   EXPECT_LE(findings[2].replacements.size(), 3u);
   EXPECT_EQ(findings[2].replacements[0], "address");
+}
+
+// Suggestions are kept between calls: a later call, and a case-folded
+// spelling of the same word, get what the word list gives the lowered word;
+// a word too long to be kept still gets its (empty) answer.
+TEST(Grammar, SuggestionsKeptBetweenCallsAreTheListsOwn) {
+  const std::vector<std::string> expected = plotglass::substrate::wordfreq::spelling_suggestions("wrold", 3);
+  ASSERT_FALSE(expected.empty());
+  for (const char* text : {"the wrold", "a wrold", "wROLD"}) {
+    const std::vector<GrammarFinding> findings = check(text);
+    ASSERT_EQ(findings.size(), 1u) << text;
+    EXPECT_EQ(findings[0].replacements, expected) << text;
+  }
+  const std::string long_word(100, 'q');
+  for (int call = 0; call < 2; ++call) {
+    const std::vector<GrammarFinding> findings = check(long_word);
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].kind, GrammarKind::Spelling);
+    EXPECT_TRUE(findings[0].replacements.empty());
+  }
 }
 
 TEST(Grammar, KindNames) {

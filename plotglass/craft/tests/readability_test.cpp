@@ -64,6 +64,17 @@ TEST(Readability, OneShortSentence) {
   EXPECT_EQ(result.readability_variance, 0);
 }
 
+// Each ratio is a value of its own before it is scaled; scaling the count
+// first lands these exact half-cents on the other side.
+TEST(Readability, RatiosBeforeTheirCoefficients) {
+  const ReadabilityResult short_words = compute_readability("Go now. The baby ran.");
+  EXPECT_EQ(short_words.fkgl, -0.46);  // 0.39 * (5 / 2) + 11.8 * (6 / 5) - 15.59
+  EXPECT_EQ(short_words.paragraph_grades, std::vector<double>{-0.46});
+  EXPECT_EQ(compute_readability("Go now. The baby ran.\n\nThe cat sat.").paragraph_grades,
+            (std::vector<double>{-0.46, -2.62}));
+  EXPECT_EQ(compute_readability("Yes, in conjunction with his friend.").ari, 4.33);
+}
+
 TEST(Readability, SmogFromThirtySentences) {
   EXPECT_EQ(compute_readability(repeat("Go. ", 29)).smog, 0);
   EXPECT_EQ(compute_readability(repeat("Go. ", 30)).smog, 3);

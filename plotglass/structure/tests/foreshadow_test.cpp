@@ -142,6 +142,37 @@ TEST(AnalyzeForeshadowing, PayoffStrengthFollowsTheZones) {
             "'dagger' has a strong setup-payoff arc from scene 1 to scene 8.");
 }
 
+// "shattered" is both an intensity word and a use verb, "gasped" an intensity
+// word: placed alike, they score as an invented word does, and the cue words
+// beside them still count.
+TEST(AnalyzeForeshadowing, ACueWordDoesNotMarkItself) {
+  struct Case {
+    std::string term;
+    std::vector<std::string> climax;
+    double quality;
+    std::string status;
+  };
+  const std::vector<Case> cases = {
+      {"zorblat", {"zorblat"}, 0.75, "resolved_weak"},
+      {"shattered", {"shattered"}, 0.75, "resolved_weak"},
+      {"gasped", {"gasped"}, 0.75, "resolved_weak"},
+      {"shattered", {"shattered", "blood"}, 0.83, "resolved_strong"},
+      {"shattered", {"shattered", "shattered"}, 1.0, "resolved_strong"},  // each marks the other
+      {"shattered", {"Shattered", "seized"}, 0.9, "resolved_strong"},     // use verb beside it
+  };
+  for (const Case& c : cases) {
+    Story scenes = story(9);
+    add(scenes, 0, {c.term});
+    add(scenes, 6, {c.term});
+    scenes[8].insert(scenes[8].end(), c.climax.begin(), c.climax.end());
+    const auto items = analyze_foreshadowing(scenes, 9);
+    const ForeshadowingItem* item = find(items, c.term);
+    ASSERT_NE(item, nullptr) << testing::PrintToString(c.climax);
+    EXPECT_NEAR(item->payoff_quality, c.quality, 1e-12) << testing::PrintToString(c.climax);
+    EXPECT_EQ(item->status, c.status) << testing::PrintToString(c.climax);
+  }
+}
+
 TEST(AnalyzeForeshadowing, ThreeScenesHaveNoLastQuarter) {
   Story scenes = story(3);
   add(scenes, 0, {"a", "dagger"});

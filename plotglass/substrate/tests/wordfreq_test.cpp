@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "common/unicode/unicode.hpp"
 #include "plotglass/substrate/wordfreq.hpp"
 #include "plotglass/substrate/wordfreq_table.hpp"
 
@@ -27,6 +28,18 @@ TEST(WordFrequencyTable, CompiledWholeAndInOrder) {
   EXPECT_EQ(table::word(top), "the");
   EXPECT_FLOAT_EQ(table::zipf_values[top], 7.72f);
   EXPECT_EQ(common, 28917u);
+}
+
+TEST(ZipfFrequency, FindsEveryTableWordThroughTheHashIndex) {
+  std::size_t filled = 0;
+  for (std::size_t slot = 0; slot < table::slot_count; ++slot) filled += table::slots[slot] != 0;
+  EXPECT_EQ(filled, table::size);
+  for (std::size_t i = 0; i < table::size; ++i) {
+    const std::string_view word = table::word(i);
+    // A word that lowering changes is looked up as another.
+    if (common::unicode::to_lower(word) != word) continue;
+    ASSERT_EQ(wordfreq::zipf_frequency(word), table::zipf_values[i]) << word;
+  }
 }
 
 TEST(ZipfFrequency, LooksUpTheLowercasedWord) {

@@ -1,6 +1,7 @@
 // Build step: turns the word-frequency table (lines "word<TAB>zipf", sorted by
-// bytes) into C++ arrays: one blob of all the words, their offsets into it and
-// their Zipf values. Any malformed line fails the build with its line number.
+// bytes) into C++ arrays: one blob of all the words, their offsets into it,
+// their Zipf values and the hash index over them. Any malformed line fails the
+// build with its line number.
 //
 //   generate_wordfreq_table <table.tsv> <output.cpp>
 #include <charconv>
@@ -10,6 +11,10 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "plotglass/substrate/wordfreq_table.hpp"
+
+namespace table = plotglass::substrate::wordfreq::table;
 
 namespace {
 
@@ -45,7 +50,20 @@ std::vector<Entry> read_table(std::istream& in) {
     entries.push_back(std::move(entry));
   }
   if (entries.empty()) throw std::runtime_error("the table is empty");
+  // At most half the slots filled, and 1 + every index fits a slot.
+  if (entries.size() > table::slot_count / 2 || entries.size() >= 0xFFFF) throw std::runtime_error("too many words for the hash index");
   return entries;
+}
+
+// The hash index: 1 + each word's index in the first free slot from its own.
+std::vector<std::uint16_t> hash_slots(const std::vector<Entry>& entries) {
+  std::vector<std::uint16_t> slots(table::slot_count, 0);
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    std::size_t slot = table::first_slot(entries[i].word);
+    while (slots[slot] != 0) slot = table::next_slot(slot);
+    slots[slot] = static_cast<std::uint16_t>(i + 1);
+  }
+  return slots;
 }
 
 // A C++ string literal for the bytes: printable ASCII as is, everything else
@@ -87,6 +105,9 @@ std::string source(const std::vector<Entry>& entries) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     out << (i % 16 == 0 ? "\n    " : " ") << entries[i].zipf << "f,";
   }
+  out << "\n};\n\nconst std::uint16_t slots[] = {";
+  const std::vector<std::uint16_t> slots = hash_slots(entries);
+  for (std::size_t i = 0; i < slots.size(); ++i) out << (i % 16 == 0 ? "\n    " : " ") << slots[i] << ",";
   out << "\n};\n\n}  // namespace plotglass::substrate::wordfreq::table\n";
   return out.str();
 }
