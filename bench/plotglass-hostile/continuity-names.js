@@ -2,6 +2,17 @@
 // Character names as hostile input to the continuity family: one name too long
 // for a pattern, and name lists by the thousand over the reference novel's
 // chapters (invented names of consonant-vowel pairs, all distinct).
+//
+// One run of each build, one after the other (ms; the machine varies by 20%):
+//
+// | case | before | after |
+// |---|---|---|
+// | 1 MiB name, `resolveCoreferences` / `buildCharacterGenderMap` | 44 / 42, "internal error: invalid word-boundary regex: ..." | 47 / 44, "invalid input: names[0] is too long to search for (1048576 bytes)" |
+// | `trackEpistemics`, 5,000 / 8,000 / 10,000 / 20,000 names | 153 / 180 / 2,422 / 6,151 | 158 / 171 / 198 / 408 |
+// | `analyzeCausality`, 5,000 / 8,000 / 10,000 / 20,000 names | 102 / 118 / 2,690 / 5,434 | 114 / 139 / 168 / 274 |
+//
+// Before, a list of names over 64 KiB was searched one name at a time; now
+// one automaton holds the names up to 64 MiB of transition table.
 const novels = require('../plotglass/novels');
 
 function pname(i) {
