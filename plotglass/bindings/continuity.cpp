@@ -568,7 +568,9 @@ napi_value resolve_coreferences(napi_env env, napi_callback_info info) {
     const std::string text = read_string(env, args[0]);
     const std::vector<std::string> names = array_of(read_string)(env, args[1]);
     const std::optional<coreference::GenderMap> genders = optional_of(map_of(read_string))(env, args[2]);
-    return coref_result_to_js(env, coreference::CoreferenceResolver::resolve(text, names, genders));
+    auto outcome = coreference::CoreferenceResolver::resolve(text, names, genders);
+    if (const auto* failure = std::get_if<error::Error>(&outcome)) throw failure_of(*failure);
+    return coref_result_to_js(env, std::get<coreference::CorefResult>(outcome));
   });
 }
 
@@ -576,7 +578,9 @@ napi_value build_character_gender_map(napi_env env, napi_callback_info info) {
   return call_frame<2>(env, info, [](napi_env env, auto args) {
     const std::vector<std::string> texts = array_of(read_string)(env, args[0]);
     const std::vector<std::string> names = array_of(read_string)(env, args[1]);
-    return json_result(env, coreference::CoreferenceResolver::build_character_gender_map(texts, names));
+    auto outcome = coreference::CoreferenceResolver::build_character_gender_map(texts, names);
+    if (const auto* failure = std::get_if<error::Error>(&outcome)) throw failure_of(*failure);
+    return json_result(env, std::get<std::map<std::string, std::string>>(outcome));
   });
 }
 

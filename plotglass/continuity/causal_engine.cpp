@@ -19,6 +19,7 @@
 #include "embedded/causal_triggering_markers.hpp"
 #include "plotglass/continuity/graph.hpp"
 #include "plotglass/continuity/name_occurrences.hpp"
+#include "plotglass/craft/lexicon.hpp"
 #include "plotglass/craft/word_counts.hpp"
 #include "plotglass/substrate/advice_text.hpp"
 #include "plotglass/substrate/utils.hpp"
@@ -27,7 +28,6 @@
 namespace plotglass::continuity::causal_engine {
 namespace {
 
-using craft::lexicon::WordMatcher;
 using substrate::advice_text::fill;
 using substrate::utils::truncate_str;
 using EventGraph = DirectedGraph<std::size_t, double>;
@@ -39,9 +39,9 @@ constexpr std::size_t max_consequences = 5;
 constexpr std::size_t min_content_word_bytes = 4;
 constexpr std::size_t min_shared_content_words = 2;
 
-bool matches(MarkerList list, std::string_view lowered) { return marker_matcher(list).is_match(lowered); }
+bool holds(MarkerSet markers, MarkerList list) { return (markers >> static_cast<unsigned>(list)) & 1u; }
 
-CausalEventType event_type_of(std::string_view lowered) {
+CausalEventType event_type_of(MarkerSet markers) {
   // The first list that matches decides.
   constexpr std::array<std::pair<MarkerList, CausalEventType>, 5> typed = {{
       {MarkerList::Decision, CausalEventType::Decision},
@@ -51,7 +51,7 @@ CausalEventType event_type_of(std::string_view lowered) {
       {MarkerList::External, CausalEventType::External},
   }};
   for (const auto& [list, type] : typed) {
-    if (matches(list, lowered)) return type;
+    if (holds(markers, list)) return type;
   }
   return CausalEventType::Action;
 }
@@ -155,6 +155,7 @@ bool sentences_share_content(const SentenceContent& a, const SentenceContent& b)
 struct Story {
   std::vector<CausalEvent> events;
   std::vector<std::string> lowered;
+  std::vector<MarkerSet> markers;
   std::vector<SentenceContent> content;
   std::vector<std::optional<std::size_t>> agent_index;  // position in the characters list
   std::vector<std::vector<std::size_t>> scene_events;
@@ -175,8 +176,10 @@ Story read_events(const std::vector<std::string_view>& scenes, const std::vector
       NamesFound found = find_agent(lowered, names);
       std::optional<std::string> agent;
       if (found.agent) agent = std::string(characters[*found.agent]);
-      story.events.push_back(CausalEvent{id, scene, std::move(sentences[i]), std::move(agent), event_type_of(lowered)});
+      const MarkerSet markers = markers_in(lowered);
+      story.events.push_back(CausalEvent{id, scene, std::move(sentences[i]), std::move(agent), event_type_of(markers)});
       story.lowered.push_back(std::move(lowered));
+      story.markers.push_back(markers);
       story.content.push_back(SentenceContent{std::move(found.names), {}});
       story.agent_index.push_back(found.agent);
       story.scene_events[scene].push_back(id);
@@ -197,7 +200,7 @@ class Linker {
   bool is_caused(std::size_t event) const { return caused_[event]; }
 
   void link_classified(std::size_t cause, std::size_t effect) {
-    const auto [type, strength] = classify_link(story_.lowered[cause], story_.lowered[effect]);
+    const auto [type, strength] = classify_link(story_.markers[cause], story_.markers[effect]);
     link(cause, effect, type, strength);
   }
 
@@ -433,25 +436,30 @@ std::string_view name_of(CausalLinkType type) {
   return "Enabling";
 }
 
-const WordMatcher& marker_matcher(MarkerList list) {
-  static const std::array<WordMatcher, 9> matchers = [] {
-    const auto from = [](std::string_view blob) { return WordMatcher(substrate::word_list::lines(blob)); };
-    return std::array<WordMatcher, 9>{
-        from(embedded::causal_decision_markers()),    from(embedded::causal_connective_markers()),
-        from(embedded::causal_discovery_markers()),   from(embedded::causal_reaction_markers()),
-        from(embedded::causal_external_markers()),    from(embedded::causal_necessary_markers()),
-        from(embedded::causal_triggering_markers()),  from(embedded::causal_coincidence_markers()),
-        from(embedded::causal_enabling_markers()),
+MarkerSet markers_in(std::string_view lowered) {
+  // In the order of MarkerList.
+  static const craft::lexicon::WordListsMatcher matcher = [] {
+    const std::vector<std::string_view> lists[] = {
+        substrate::word_list::lines(embedded::causal_decision_markers()),
+        substrate::word_list::lines(embedded::causal_connective_markers()),
+        substrate::word_list::lines(embedded::causal_discovery_markers()),
+        substrate::word_list::lines(embedded::causal_reaction_markers()),
+        substrate::word_list::lines(embedded::causal_external_markers()),
+        substrate::word_list::lines(embedded::causal_necessary_markers()),
+        substrate::word_list::lines(embedded::causal_triggering_markers()),
+        substrate::word_list::lines(embedded::causal_coincidence_markers()),
+        substrate::word_list::lines(embedded::causal_enabling_markers()),
     };
+    return craft::lexicon::WordListsMatcher(lists);
   }();
-  return matchers[static_cast<std::size_t>(list)];
+  return matcher.lists_matched(lowered);
 }
 
-std::pair<CausalLinkType, double> classify_link(std::string_view lowered_cause, std::string_view lowered_effect) {
-  if (matches(MarkerList::Necessary, lowered_effect)) return {CausalLinkType::Necessary, 0.9};
-  if (matches(MarkerList::Triggering, lowered_effect)) return {CausalLinkType::Triggering, 0.7};
-  if (matches(MarkerList::Coincidence, lowered_effect)) return {CausalLinkType::Coincidental, 0.3};
-  if (matches(MarkerList::Enabling, lowered_cause) || matches(MarkerList::Enabling, lowered_effect))
+std::pair<CausalLinkType, double> classify_link(MarkerSet cause, MarkerSet effect) {
+  if (holds(effect, MarkerList::Necessary)) return {CausalLinkType::Necessary, 0.9};
+  if (holds(effect, MarkerList::Triggering)) return {CausalLinkType::Triggering, 0.7};
+  if (holds(effect, MarkerList::Coincidence)) return {CausalLinkType::Coincidental, 0.3};
+  if (holds(cause, MarkerList::Enabling) || holds(effect, MarkerList::Enabling))
     return {CausalLinkType::Enabling, 0.5};
   return {CausalLinkType::Enabling, 0.6};
 }

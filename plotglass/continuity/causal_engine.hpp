@@ -4,13 +4,12 @@
 // the character it names first; four fixed rules link events; from the graph
 // come counterfactual questions, plot holes, three figures and advice.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include "plotglass/craft/lexicon.hpp"
 
 namespace plotglass::continuity::causal_engine {
 
@@ -77,11 +76,13 @@ enum class MarkerList {
   Enabling,
 };
 
-// Built on first use, then shared.
-const craft::lexicon::WordMatcher& marker_matcher(MarkerList list);
+// The marker lists a lower-cased sentence holds, bit i for MarkerList i:
+// one automaton pass over the sentence finds them all.
+using MarkerSet = std::uint32_t;
+MarkerSet markers_in(std::string_view lowered);
 
-// Type and strength of a link between two lower-cased event sentences; only
-// an enabling marker is looked for in the cause.
-std::pair<CausalLinkType, double> classify_link(std::string_view lowered_cause, std::string_view lowered_effect);
+// Type and strength of a link between two event sentences by their markers;
+// only an enabling marker is looked for in the cause.
+std::pair<CausalLinkType, double> classify_link(MarkerSet cause, MarkerSet effect);
 
 }  // namespace plotglass::continuity::causal_engine

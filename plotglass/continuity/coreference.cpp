@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -9,6 +10,7 @@
 #include "common/unicode/utf8.hpp"
 #include "plotglass/continuity/pronouns.hpp"
 #include "plotglass/substrate/regex.hpp"
+#include "plotglass/substrate/shared_cache.hpp"
 #include "plotglass/substrate/text.hpp"
 
 namespace plotglass::continuity::coreference {
@@ -22,18 +24,27 @@ using pronouns::Role;
 // Bytes on each side of a name occurrence in which the gender map counts pronouns.
 constexpr std::size_t gender_window = 200;
 
+// A name of the list that the regex engine cannot hold as a pattern; `index`
+// is its place in the list as given.
+struct UnsearchableName {
+  std::size_t index;
+  std::size_t bytes;
+};
+
 // The names of a list, each once in first-occurrence order (a repeated name
 // would otherwise be found, and its pronouns counted, once per repeat), with
-// their whole-word patterns.
+// their whole-word patterns. Immutable once built, so one list serves every
+// call that passes the same names.
 class NameList {
  public:
+  // Throws UnsearchableName for a name too long for a pattern.
   explicit NameList(const std::vector<std::string>& names) {
-    for (const std::string& name : names) {
+    for (std::size_t given = 0; given < names.size(); ++given) {
+      const std::string& name = names[given];
       if (!index_.try_emplace(name, names_.size()).second) continue;
       names_.push_back(name);
       // An empty name would match the empty text at every word boundary.
-      patterns_.push_back(name.empty() ? std::nullopt
-                                       : std::optional<regex::Regex>(substrate::text::word_boundary_regex(name)));
+      patterns_.push_back(name.empty() ? std::nullopt : std::optional<regex::Regex>(pattern_of(name, given)));
     }
   }
 
@@ -53,10 +64,40 @@ class NameList {
   }
 
  private:
+  static regex::Regex pattern_of(const std::string& name, std::size_t given) {
+    try {
+      return substrate::text::word_boundary_regex(name);
+    } catch (const regex::CompileError&) {
+      throw UnsearchableName{given, name.size()};
+    }
+  }
+
   std::vector<std::string> names_;
   std::vector<std::optional<regex::Regex>> patterns_;
   std::unordered_map<std::string, std::size_t> index_;
 };
+
+// Compiling the names' patterns costs more than searching a chapter with
+// them, and a host calls chapter after chapter with one cast: each list is
+// compiled once. The cache holds the patterns of at most 4,096 names in all.
+// Never destroyed: a worker thread may still be in a call at process exit.
+std::shared_ptr<const NameList> name_list_of(const std::vector<std::string>& names) {
+  static auto* cache = new substrate::SharedCache<NameList>(4096);
+  // Each name behind its length, so that no two lists share a key.
+  std::string key;
+  for (const std::string& name : names) {
+    key += std::to_string(name.size());
+    key.push_back(':');
+    key += name;
+  }
+  return cache->get(std::move(key), std::max<std::size_t>(names.size(), 1),
+                    [&] { return std::make_shared<const NameList>(names); });
+}
+
+error::Error unsearchable(const UnsearchableName& name) {
+  return error::Error::invalid_input("names[" + std::to_string(name.index) + "] is too long to search for (" +
+                                     std::to_string(name.bytes) + " bytes)");
+}
 
 using PronounCounts = pronouns::GenderedCounts;
 
@@ -294,11 +335,8 @@ std::vector<NameMention> name_mentions(const std::vector<std::vector<regex::Span
   return mentions;
 }
 
-}  // namespace
-
-CorefResult CoreferenceResolver::resolve(std::string_view text, const std::vector<std::string>& names,
-                                         const std::optional<GenderMap>& genders) {
-  const NameList list(names);
+CorefResult resolve_with(const NameList& list, std::string_view text, const std::vector<std::string>& names,
+                         const std::optional<GenderMap>& genders) {
   const regex::CheckedText checked(text);
   const std::vector<std::vector<regex::Span>> occurrences = list.occurrences(checked);
   GenderMap built;
@@ -355,12 +393,29 @@ CorefResult CoreferenceResolver::resolve(std::string_view text, const std::vecto
   return result;
 }
 
-std::map<std::string, std::string> CoreferenceResolver::build_character_gender_map(
+}  // namespace
+
+std::variant<CorefResult, error::Error> CoreferenceResolver::resolve(std::string_view text,
+                                                                     const std::vector<std::string>& names,
+                                                                     const std::optional<GenderMap>& genders) {
+  try {
+    return resolve_with(*name_list_of(names), text, names, genders);
+  } catch (const UnsearchableName& name) {
+    return unsearchable(name);
+  }
+}
+
+std::variant<std::map<std::string, std::string>, error::Error> CoreferenceResolver::build_character_gender_map(
     const std::vector<std::string>& texts, const std::vector<std::string>& names) {
-  const NameList list(names);
-  std::vector<PronounCounts> counts(list.size());
-  for (const std::string& text : texts) add_counts(text, list, list.occurrences(regex::CheckedText(text)), counts);
-  return genders_from_counts(list, counts);
+  std::shared_ptr<const NameList> list;
+  try {
+    list = name_list_of(names);
+  } catch (const UnsearchableName& name) {
+    return unsearchable(name);
+  }
+  std::vector<PronounCounts> counts(list->size());
+  for (const std::string& text : texts) add_counts(text, *list, list->occurrences(regex::CheckedText(text)), counts);
+  return genders_from_counts(*list, counts);
 }
 
 }  // namespace plotglass::continuity::coreference

@@ -8,7 +8,10 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <variant>
 #include <vector>
+
+#include "plotglass/substrate/error.hpp"
 
 namespace plotglass::continuity::coreference {
 
@@ -31,17 +34,20 @@ struct CorefResult {
 // Name to gender text; "male", "female" and "neutral" are known genders.
 using GenderMap = std::unordered_map<std::string, std::string>;
 
+// Both operations refuse, as invalid input, a name too long for the regex
+// engine to hold as a pattern (about 64 KiB); the patterns of a list of names
+// are compiled once and shared by every later call with the same list.
 struct CoreferenceResolver {
   // Resolves every pronoun of the text to one of the names, or to none. Without
   // a gender map, one is built from the text itself.
-  static CorefResult resolve(std::string_view text, const std::vector<std::string>& names,
-                             const std::optional<GenderMap>& genders);
+  static std::variant<CorefResult, error::Error> resolve(std::string_view text, const std::vector<std::string>& names,
+                                                         const std::optional<GenderMap>& genders);
 
   // "male" or "female" for a name with at least 3 gendered pronouns within 200
   // bytes of its occurrences, over 65% of them of that gender; "unknown"
   // otherwise.
-  static std::map<std::string, std::string> build_character_gender_map(const std::vector<std::string>& texts,
-                                                                       const std::vector<std::string>& names);
+  static std::variant<std::map<std::string, std::string>, error::Error> build_character_gender_map(
+      const std::vector<std::string>& texts, const std::vector<std::string>& names);
 };
 
 }  // namespace plotglass::continuity::coreference

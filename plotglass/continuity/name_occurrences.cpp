@@ -5,22 +5,19 @@
 namespace plotglass::continuity {
 namespace {
 
-// The automaton's tables grow with the bytes of its patterns; a cast list is
-// far below this.
-constexpr std::size_t most_automaton_bytes = 64 * 1024;
+// The automaton's table holds an entry per state and byte class: a bound on
+// the memory a list of names may take (64 MiB), which tens of thousands of
+// names stay below. Past it each name is searched for on its own.
+constexpr std::size_t most_automaton_entries = std::size_t{1} << 24;
 
 }  // namespace
 
 NameOccurrences::NameOccurrences(const std::vector<std::string_view>& names) {
   lowered_names_.reserve(names.size());
-  std::size_t bytes = 0;
-  for (const std::string_view name : names) {
-    lowered_names_.push_back(common::unicode::to_lower(name));
-    bytes += lowered_names_.back().size();
-  }
+  for (const std::string_view name : names) lowered_names_.push_back(common::unicode::to_lower(name));
   // Lower-cased text holds no ASCII capitals, so the automaton's ASCII case
   // folding changes nothing.
-  if (bytes <= most_automaton_bytes) automaton_ = craft::aho_corasick::AhoCorasick::build(lowered_names_);
+  automaton_ = craft::aho_corasick::AhoCorasick::build_within(lowered_names_, most_automaton_entries);
 }
 
 bool NameOccurrences::any(std::string_view lowered) const {

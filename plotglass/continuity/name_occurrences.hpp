@@ -26,8 +26,8 @@ class NameOccurrences {
 
  private:
   std::vector<std::string> lowered_names_;
-  // Left out for a list too long to be worth an automaton; each name is then
-  // searched for on its own.
+  // Left out for a list whose automaton would take too much memory; each name
+  // is then searched for on its own.
   std::optional<craft::aho_corasick::AhoCorasick> automaton_;
 };
 

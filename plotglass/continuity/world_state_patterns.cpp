@@ -1,13 +1,12 @@
 #include "plotglass/continuity/world_state_patterns.hpp"
 
 #include <algorithm>
-#include <mutex>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 
 #include "embedded/world_state_pattern_list.hpp"
 #include "plotglass/substrate/fatal.hpp"
+#include "plotglass/substrate/shared_cache.hpp"
 #include "plotglass/substrate/word_list.hpp"
 
 namespace plotglass::continuity::world_state {
@@ -81,14 +80,9 @@ std::string fill(std::string_view text, std::string_view slot) {
   return out;
 }
 
-struct PatternCache {
-  std::mutex mutex;
-  std::unordered_map<std::string, std::shared_ptr<const Patterns>> sets;
-};
-
 // Never destroyed: a worker thread may still be in a call at process exit.
-PatternCache& cache() {
-  static auto* instance = new PatternCache;
+substrate::SharedCache<Patterns>& cache() {
+  static auto* instance = new substrate::SharedCache<Patterns>(max_cached_sets);
   return *instance;
 }
 
@@ -124,22 +118,9 @@ std::shared_ptr<const Patterns> compile_patterns(const std::string& alternation)
 
 std::shared_ptr<const Patterns> compile_cached(const std::vector<std::string>& characters) {
   std::string key = name_alternation(characters);
-  PatternCache& shared = cache();
-  {
-    const std::lock_guard lock(shared.mutex);
-    if (const auto found = shared.sets.find(key); found != shared.sets.end()) return found->second;
-  }
-  std::shared_ptr<const Patterns> compiled = compile_patterns(key);
-  const std::lock_guard lock(shared.mutex);
-  if (shared.sets.size() >= max_cached_sets) shared.sets.clear();
-  shared.sets.insert_or_assign(std::move(key), compiled);
-  return compiled;
+  return cache().get(key, 1, [&] { return compile_patterns(key); });
 }
 
-std::size_t cached_pattern_sets() {
-  PatternCache& shared = cache();
-  const std::lock_guard lock(shared.mutex);
-  return shared.sets.size();
-}
+std::size_t cached_pattern_sets() { return cache().size(); }
 
 }  // namespace plotglass::continuity::world_state

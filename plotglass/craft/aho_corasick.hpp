@@ -40,9 +40,18 @@ class AhoCorasick {
   // Nothing when the automaton would outgrow its 31-bit table offsets.
   template <typename Patterns>
   static std::optional<AhoCorasick> build(const Patterns& patterns, Case letter_case = Case::ascii_insensitive) {
+    return build_within(patterns, row_mask, letter_case);
+  }
+
+  // As `build`, but nothing as soon as the transition table would pass
+  // `most_entries` entries (four bytes each: one per state and byte class),
+  // so that a caller can bound the memory a list of outside input takes.
+  template <typename Patterns>
+  static std::optional<AhoCorasick> build_within(const Patterns& patterns, std::size_t most_entries,
+                                                 Case letter_case = Case::ascii_insensitive) {
     AhoCorasick automaton;
     automaton.letter_case_ = letter_case;
-    if (!automaton.construct(patterns)) return std::nullopt;
+    if (!automaton.construct(patterns, std::min<std::size_t>(most_entries, row_mask))) return std::nullopt;
     return automaton;
   }
 
@@ -123,7 +132,7 @@ class AhoCorasick {
   bool has_own(std::uint32_t state) const { return own_begin_[state] < own_begin_[state + 1]; }
 
   template <typename Patterns>
-  bool construct(const Patterns& patterns) {
+  bool construct(const Patterns& patterns, std::size_t most_entries) {
     assign_byte_classes(patterns);
     // The trie, by state number; `none` marks an absent edge.
     std::vector<std::uint32_t> edges(class_count_, none);
@@ -134,7 +143,7 @@ class AhoCorasick {
       for (const char c : bytes) {
         const std::size_t edge = std::size_t{state} * class_count_ + byte_class_[static_cast<unsigned char>(c)];
         if (edges[edge] == none) {
-          if ((ends_in.size() + 1) * class_count_ > row_mask) return false;
+          if ((ends_in.size() + 1) * class_count_ > most_entries) return false;
           edges[edge] = static_cast<std::uint32_t>(ends_in.size());
           ends_in.emplace_back();
           edges.resize(ends_in.size() * class_count_, none);

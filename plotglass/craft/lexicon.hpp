@@ -3,11 +3,13 @@
 // at the start of a word: one automaton pass over the text, whatever the
 // list's length.
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "plotglass/craft/aho_corasick.hpp"
 
@@ -45,6 +47,23 @@ class WordMatcher {
 
  private:
   aho_corasick::AhoCorasick automaton_;
+};
+
+// Several lists of words and phrases in one automaton, so that one pass over
+// a text tells which lists it holds: bit i of the answer is set when an entry
+// of list i stands in the text as a whole word, as `WordMatcher::is_match`
+// says of that list alone. At most 32 lists. Immutable once built.
+class WordListsMatcher {
+ public:
+  // A list the automaton cannot hold stops the process, as for WordMatcher.
+  explicit WordListsMatcher(std::span<const std::vector<std::string_view>> lists);
+
+  std::uint32_t lists_matched(std::string_view text) const;
+
+ private:
+  std::vector<std::uint32_t> list_bit_;  // by pattern index
+  std::uint32_t all_lists_;
+  WordMatcher words_;
 };
 
 // Word characters here: Alphabetic, a number (Nd, Nl, No) or '_'.

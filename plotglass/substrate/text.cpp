@@ -240,7 +240,9 @@ std::vector<std::string> content_tokens(std::string_view text) {
 
 regex::Regex word_boundary_regex(std::string_view word) {
   try {
-    return regex::Regex::compile("(?i)\\b" + regex::escape(word) + "\\b");
+    // "Not glued to a word character" rather than \b, which would need a word
+    // character inside the word's ends: "Sammy Jr." and "(Ann)" are found too.
+    return regex::Regex::compile("(?i)(?<!\\w)" + regex::escape(word) + "(?!\\w)");
   } catch (const regex::CompileError& error) {
     // Only a word beyond the engine's size limit gets here: a bad input, not a
     // broken program.

@@ -37,8 +37,9 @@ const std::unordered_set<std::string_view>& stopwords();
 // The tokens of `tokenize_words` longer than two bytes that are no stop words.
 std::vector<std::string> content_tokens(std::string_view text);
 
-// A pattern that finds `word` as a whole word (Unicode word boundaries),
-// ignoring case. Compiled on every call: callers keep what they reuse. A word
+// A pattern that finds `word` as a whole word, ignoring case: with no word
+// character (the `\w` of the regex layer) right before or right after it,
+// whatever characters the word itself begins and ends with. Compiled on every call: callers keep what they reuse. A word
 // too long for the engine throws regex::CompileError.
 regex::Regex word_boundary_regex(std::string_view word);
 

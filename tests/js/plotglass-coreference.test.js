@@ -61,3 +61,16 @@ test('buildCharacterGenderMap counts gendered pronouns near each name', () => {
   assert.deepEqual(buildCharacterGenderMap([], ['Tom']), { Tom: 'unknown' });
   assert.throws(() => buildCharacterGenderMap(['x'], [1]), { code: 'StringExpected' });
 });
+
+test('a name may begin or end with punctuation; one too long for a pattern is invalid input', () => {
+  const junior = resolveCoreferences('Sammy Jr. left. He slept.', ['Sammy Jr.'], { 'Sammy Jr.': 'male' });
+  assert.deepEqual(junior.mentions.filter((m) => !m.isPronoun).map((m) => m.start), [0]);
+  assert.deepEqual(pronouns(junior), [['He', 'Sammy Jr.', 0.85]]);
+  assert.deepEqual(junior.characterMentions, { 'Sammy Jr.': 2 });
+  assert.deepEqual(resolveCoreferences('Tomorrow he left.', ['Tom']).characterMentions, { Tom: 0 });
+
+  const long = 'a'.repeat(1 << 20);
+  const refused = { code: 'GenericFailure', message: 'invalid input: names[1] is too long to search for (1048576 bytes)' };
+  assert.throws(() => resolveCoreferences('Tom left.', ['Tom', long]), refused);
+  assert.throws(() => buildCharacterGenderMap(['Tom left.'], ['Tom', long]), refused);
+});

@@ -35,7 +35,7 @@ TEST(CausalEngine, ClassifiesLinksByTheFirstMarkerRuleThatHolds) {
       {"she ran.", "the requirements were met.", CausalLinkType::Enabling, 0.6},  // whole words only
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(classify_link(c.cause, c.effect), std::pair(c.type, c.strength)) << c.effect;
+    EXPECT_EQ(classify_link(markers_in(c.cause), markers_in(c.effect)), std::pair(c.type, c.strength)) << c.effect;
   }
 }
 

@@ -5,6 +5,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -13,6 +15,15 @@ namespace coreference = plotglass::continuity::coreference;
 using coreference::CoreferenceResolver;
 using coreference::GenderMap;
 using Strings = std::vector<std::string>;
+using GenderTexts = std::map<std::string, std::string>;
+
+coreference::CorefResult resolve(std::string_view text, const Strings& names, const std::optional<GenderMap>& genders) {
+  return std::get<coreference::CorefResult>(CoreferenceResolver::resolve(text, names, genders));
+}
+
+GenderTexts gender_map(const Strings& texts, const Strings& names) {
+  return std::get<GenderTexts>(CoreferenceResolver::build_character_gender_map(texts, names));
+}
 
 // A pronoun mention as "text start -> name confidence", or "-> none".
 std::string describe(const coreference::Mention& m) {
@@ -29,6 +40,8 @@ Strings pronouns_of(const coreference::CorefResult& result) {
 }
 
 std::string spaces(std::size_t n) { return std::string(n, ' '); }
+
+GenderMap tom_male() { return GenderMap{{"Tom", "male"}}; }
 
 TEST(Coreference, ResolvesPronounsByGenderDistanceAndParagraph) {
   struct Case {
@@ -71,19 +84,19 @@ TEST(Coreference, ResolvesPronounsByGenderDistanceAndParagraph) {
       {"Tom\n\n" + spaces(296) + "he", {"Tom"}, tom_male, {"he 301 -> none 0"}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(pronouns_of(CoreferenceResolver::resolve(c.text, c.names, c.genders)), c.expected) << c.text;
+    EXPECT_EQ(pronouns_of(resolve(c.text, c.names, c.genders)), c.expected) << c.text;
   }
 }
 
 TEST(Coreference, CountsMentionsAndTheResolutionRate) {
-  const auto resolved = CoreferenceResolver::resolve("Anna walked in. She smiled.", {"Anna", "Bea"}, std::nullopt);
+  const auto resolved = resolve("Anna walked in. She smiled.", {"Anna", "Bea"}, std::nullopt);
   EXPECT_EQ(resolved.character_mentions, (std::unordered_map<std::string, std::size_t>{{"Anna", 2}, {"Bea", 0}}));
   EXPECT_DOUBLE_EQ(resolved.pronoun_resolution_rate, 1.0);
   const auto unresolved =
-      CoreferenceResolver::resolve("Anna walked in. He smiled.", {"Anna"}, GenderMap{{"Anna", "female"}});
+      resolve("Anna walked in. He smiled.", {"Anna"}, GenderMap{{"Anna", "female"}});
   EXPECT_EQ(unresolved.character_mentions.at("Anna"), 1u);
   EXPECT_DOUBLE_EQ(unresolved.pronoun_resolution_rate, 0.0);
-  const auto empty = CoreferenceResolver::resolve("", {"Anna"}, std::nullopt);
+  const auto empty = resolve("", {"Anna"}, std::nullopt);
   EXPECT_TRUE(empty.mentions.empty());
   EXPECT_DOUBLE_EQ(empty.pronoun_resolution_rate, 1.0);
 }
@@ -91,7 +104,7 @@ TEST(Coreference, CountsMentionsAndTheResolutionRate) {
 TEST(Coreference, NameMentionsAreOffsetsAndBytesOfTheGivenText) {
   // "İ" lowercases to three bytes: offsets must still refer to this text.
   const std::string text = "İ ANNA walked in. She smiled.";
-  const auto result = CoreferenceResolver::resolve(text, {"Anna"}, std::nullopt);
+  const auto result = resolve(text, {"Anna"}, std::nullopt);
   ASSERT_EQ(result.mentions.size(), 2u);
   EXPECT_EQ(result.mentions[0].start, 3u);
   EXPECT_EQ(result.mentions[0].text, "ANNA");
@@ -101,7 +114,7 @@ TEST(Coreference, NameMentionsAreOffsetsAndBytesOfTheGivenText) {
 
 TEST(Coreference, UnusualNames) {
   // A name that is a pronoun: the name mention comes first at the same start.
-  const auto he = CoreferenceResolver::resolve("He left.", {"He"}, std::nullopt);
+  const auto he = resolve("He left.", {"He"}, std::nullopt);
   ASSERT_EQ(he.mentions.size(), 2u);
   EXPECT_FALSE(he.mentions[0].is_pronoun);
   EXPECT_EQ(he.mentions[0].start, 0u);
@@ -109,14 +122,53 @@ TEST(Coreference, UnusualNames) {
   EXPECT_EQ(he.mentions[1].start, 0u);
 
   // An empty name stands nowhere; a repeated name is one character.
-  const auto odd = CoreferenceResolver::resolve("Tom waved. They left.", {"", "Tom", "Tom"}, GenderMap{{"", "male"}});
+  const auto odd = resolve("Tom waved. They left.", {"", "Tom", "Tom"}, GenderMap{{"", "male"}});
   EXPECT_EQ(pronouns_of(odd), (Strings{"They 11 -> Tom 0.40"}));
   EXPECT_EQ(odd.mentions.size(), 2u);
   EXPECT_EQ(odd.character_mentions, (std::unordered_map<std::string, std::size_t>{{"", 0}, {"Tom", 2}}));
 }
 
+TEST(Coreference, NamesEndingInPunctuationStandAsWholeWords) {
+  const auto junior = resolve("Sammy Jr. left. He slept.", {"Sammy Jr."}, GenderMap{{"Sammy Jr.", "male"}});
+  ASSERT_EQ(junior.mentions.size(), 2u);
+  EXPECT_FALSE(junior.mentions[0].is_pronoun);
+  EXPECT_EQ(junior.mentions[0].start, 0u);
+  EXPECT_EQ(describe(junior.mentions[1]), "He 16 -> Sammy Jr. 0.85");
+  EXPECT_EQ(junior.character_mentions.at("Sammy Jr."), 2u);
+  // Still whole words only: no "Tom" inside "Tomorrow", no "(Ann)" glued to a letter.
+  EXPECT_EQ(resolve("Tomorrow he left.", {"Tom"}, tom_male()).character_mentions.at("Tom"), 0u);
+  EXPECT_EQ(resolve("x(Ann) and (Ann).", {"(Ann)"}, std::nullopt).character_mentions.at("(Ann)"), 1u);
+  EXPECT_EQ(gender_map({"Sammy Jr. said he was tired. He slept. His dog barked."}, {"Sammy Jr."}).at("Sammy Jr."),
+            "male");
+}
+
+TEST(Coreference, ANameTooLongForAPatternIsInvalidInput) {
+  const Strings names = {"Tom", std::string(1 << 20, 'a')};
+  const auto resolved = CoreferenceResolver::resolve("Tom left.", names, std::nullopt);
+  ASSERT_TRUE(std::holds_alternative<plotglass::error::Error>(resolved));
+  const std::string message = plotglass::error::to_string(std::get<plotglass::error::Error>(resolved));
+  EXPECT_EQ(message, "invalid input: names[1] is too long to search for (1048576 bytes)");
+  const auto genders = CoreferenceResolver::build_character_gender_map({"Tom left."}, names);
+  ASSERT_TRUE(std::holds_alternative<plotglass::error::Error>(genders));
+  EXPECT_EQ(plotglass::error::to_string(std::get<plotglass::error::Error>(genders)), message);
+}
+
+TEST(Coreference, RepeatedCallsWithOneCastAgree) {
+  // The second call of each list finds its patterns compiled; lists that differ
+  // only in order or repeats are lists of their own.
+  const std::string text = "Anna met Tom. She smiled at him.";
+  for (const Strings& names : {Strings{"Anna", "Tom"}, Strings{"Tom", "Anna"}, Strings{"Anna", "Tom", "Anna"}}) {
+    const auto first = resolve(text, names, std::nullopt);
+    const auto again = resolve(text, names, std::nullopt);
+    EXPECT_EQ(pronouns_of(again), pronouns_of(first));
+    EXPECT_EQ(again.character_mentions, first.character_mentions);
+  }
+  EXPECT_EQ(pronouns_of(resolve(text, {"Anna", "Tom"}, GenderMap{{"Anna", "female"}, {"Tom", "male"}})),
+            (Strings{"She 14 -> Anna 0.85", "him 28 -> Tom 0.85"}));
+}
+
 TEST(CharacterGenderMap, ThreeOrMoreGenderedPronounsNearTheNameDecide) {
-  using Map = std::map<std::string, std::string>;
+  using Map = GenderTexts;
   struct Case {
     Strings texts;
     Strings names;
@@ -139,7 +191,7 @@ TEST(CharacterGenderMap, ThreeOrMoreGenderedPronounsNearTheNameDecide) {
       {{"He said."}, {}, {}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(CoreferenceResolver::build_character_gender_map(c.texts, c.names), c.expected)
+    EXPECT_EQ(gender_map(c.texts, c.names), c.expected)
         << (c.texts.empty() ? "" : c.texts[0]);
   }
 }
@@ -147,7 +199,7 @@ TEST(CharacterGenderMap, ThreeOrMoreGenderedPronounsNearTheNameDecide) {
 TEST(CharacterGenderMap, WindowsSnapToCharacterBoundaries) {
   // 200 bytes before and after "Tom" (at 201) fall inside an "é" (two bytes).
   const std::string text = "é she she she " + std::string(185, 'x') + " Tom " + std::string(198, 'y') + "é tail";
-  EXPECT_EQ(CoreferenceResolver::build_character_gender_map({text}, {"Tom"}).at("Tom"), "female");
+  EXPECT_EQ(gender_map({text}, {"Tom"}).at("Tom"), "female");
 }
 
 }  // namespace

@@ -12,7 +12,9 @@ using plotglass::continuity::NameOccurrences;
 constexpr std::size_t none = std::string_view::npos;
 
 TEST(NameOccurrences, FindsEachNamesFirstStartAsALowerCasedSubstring) {
-  const std::string too_long_for_the_automaton(70 * 1024, 'z');
+  // Some 70 byte classes over 300,000 states: past the automaton's table bound.
+  std::string too_long_for_the_automaton;
+  for (std::size_t i = 0; i < 300 * 1024; ++i) too_long_for_the_automaton.push_back(static_cast<char>(' ' + i % 95));
   for (const bool with_automaton : {true, false}) {
     std::vector<std::string_view> names = {"Ann", "", "LADY C", "Bob"};
     if (!with_automaton) names.push_back(too_long_for_the_automaton);

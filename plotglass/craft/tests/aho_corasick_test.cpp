@@ -85,4 +85,16 @@ TEST(AhoCorasick, CaseSensitiveMatchesEveryByteExactly) {
   EXPECT_EQ(non_overlapping({every_byte}, "x" + every_byte, Case::sensitive), (std::vector<Match>{{0, 1, 257}}));
 }
 
+TEST(AhoCorasick, BuildWithinATableBoundRefusesABiggerAutomaton) {
+  // "ab" and "ac": four byte classes (a, b, c and every unused byte) and four
+  // states (the start, a, ab, ac), so sixteen entries.
+  const Patterns patterns{"ab", "ac"};
+  const auto fits = AhoCorasick::build_within(patterns, 16);
+  ASSERT_TRUE(fits.has_value());
+  std::vector<Match> matches;
+  fits->for_each_overlapping("xacab", [&](const Match& match) { matches.push_back(match); });
+  EXPECT_EQ(matches, (std::vector<Match>{{1, 1, 3}, {0, 3, 5}}));
+  EXPECT_FALSE(AhoCorasick::build_within(patterns, 15).has_value());
+}
+
 }  // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "plotglass/craft/lexicon.hpp"
 
@@ -59,6 +63,20 @@ TEST(WordMatcher, FindFirstVisitsByEndThenLongest) {
 TEST(WordMatcher, BuildsFromOwnedStrings) {
   const std::vector<std::string> words{"angry", "sad"};
   EXPECT_TRUE(WordMatcher(words).is_match("so SAD."));
+}
+
+TEST(WordListsMatcher, TellsWhichListsHoldAWholeWord) {
+  // "saw" is in two lists; occurrences inside longer words mark no list.
+  const std::vector<std::string_view> lists[] = {{"saw", "then"}, {"rain"}, {"i saw", "saw"}, {"late"}};
+  const plotglass::craft::lexicon::WordListsMatcher matcher(lists);
+  const std::pair<const char*, std::uint32_t> cases[] = {
+      {"Then I saw the rain.", 0b0111},
+      {"thence a jigsaw", 0b0000},
+      {"Rain, then more RAIN", 0b0011},
+      {"too late; I saw", 0b1101},
+      {"", 0b0000},
+  };
+  for (const auto& [text, expected] : cases) EXPECT_EQ(matcher.lists_matched(text), expected) << text;
 }
 
 TEST(WordPositions, WordStartAndWholeWord) {

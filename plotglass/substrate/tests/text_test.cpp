@@ -125,6 +125,16 @@ TEST(WordBoundaryRegex, WholeWordIgnoringCaseAndLiteral) {
   const auto plus = text::word_boundary_regex("a+b");
   EXPECT_TRUE(plus.is_match("x a+b y"));
   EXPECT_FALSE(plus.is_match("aab"));
+  // The ends need no word character of the word itself, only none glued on.
+  const auto junior = text::word_boundary_regex("Sammy Jr.");
+  EXPECT_TRUE(junior.is_match("Sammy Jr. left."));
+  EXPECT_TRUE(junior.is_match("and sammy jr."));
+  EXPECT_FALSE(junior.is_match("Sammy Jr.x"));
+  EXPECT_FALSE(junior.is_match("OSammy Jr."));
+  const auto bracketed = text::word_boundary_regex("(Ann)");
+  EXPECT_TRUE(bracketed.is_match("with (Ann) there"));
+  EXPECT_TRUE(bracketed.is_match("said:(Ann)."));  // punctuation glued on is no word character
+  EXPECT_FALSE(bracketed.is_match("a(Ann)"));
   // A name beyond the engine's limits is a failure of the call, not of the process.
   EXPECT_THROW(text::word_boundary_regex(std::string(200000, 'a')), plotglass::substrate::regex::CompileError);
 }

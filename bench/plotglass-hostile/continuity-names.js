@@ -1,0 +1,52 @@
+'use strict';
+// Character names as hostile input to the continuity family: one name too long
+// for a pattern, and name lists by the thousand over the reference novel's
+// chapters (invented names of consonant-vowel pairs, all distinct).
+//
+// One run of each build, one after the other (ms; the machine varies by 20%):
+//
+// | case | before | after |
+// |---|---|---|
+// | 1 MiB name, `resolveCoreferences` / `buildCharacterGenderMap` | 44 / 42, "internal error: invalid word-boundary regex: ..." | 47 / 44, "invalid input: names[0] is too long to search for (1048576 bytes)" |
+// | `trackEpistemics`, 5,000 / 8,000 / 10,000 / 20,000 names | 153 / 180 / 2,422 / 6,151 | 158 / 171 / 198 / 408 |
+// | `analyzeCausality`, 5,000 / 8,000 / 10,000 / 20,000 names | 102 / 118 / 2,690 / 5,434 | 114 / 139 / 168 / 274 |
+//
+// Before, a list of names over 64 KiB was searched one name at a time; now
+// one automaton holds the names up to 64 MiB of transition table.
+const novels = require('../plotglass/novels');
+
+function pname(i) {
+  let s = '';
+  let x = i + 1;
+  while (x > 0) {
+    s += 'bcdfghjklmnprstvz'[x % 17] + 'aeiou'[(x >> 3) % 5];
+    x = Math.floor(x / 17);
+  }
+  return s[0].toUpperCase() + s.slice(1);
+}
+
+const names = (count) => Array.from({ length: count }, (_, i) => pname(i));
+const chapters = () => novels.reference().chapters.map((chapter) => chapter.text);
+const counts = [5000, 8000, 10000, 20000];
+
+module.exports.cases = {
+  'long name': () => {
+    const name = 'a'.repeat(1 << 20);
+    const text = 'Ann met him. He smiled at her.';
+    return [
+      ['resolveCoreferences, a 1 MiB name', (plotglass) => () => plotglass.resolveCoreferences(text, [name])],
+      ['buildCharacterGenderMap, a 1 MiB name', (plotglass) => () => plotglass.buildCharacterGenderMap([text], [name])],
+    ];
+  },
+  'many names, trackEpistemics': () => counts.map((count) => [`${count} names over 61 chapters`, (plotglass) => {
+    const scenes = chapters();
+    const povs = scenes.map(() => 'Elizabeth');
+    const list = names(count);
+    return () => plotglass.trackEpistemics(scenes, list, povs);
+  }]),
+  'many names, analyzeCausality': () => counts.map((count) => [`${count} names over 61 chapters`, (plotglass) => {
+    const scenes = chapters();
+    const list = names(count);
+    return () => plotglass.analyzeCausality(scenes, list);
+  }]),
+};
