@@ -1,6 +1,7 @@
 #include "plotglass/craft/grammar.hpp"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
@@ -8,7 +9,7 @@
 #include "common/unicode/utf8.hpp"
 #include "common/unicode/white_space.hpp"
 #include "plotglass/craft/letters.hpp"
-#include "plotglass/substrate/bounded_cache.hpp"
+#include "plotglass/substrate/shared_cache.hpp"
 #include "plotglass/substrate/wordfreq.hpp"
 
 namespace plotglass::craft::grammar {
@@ -99,9 +100,12 @@ bool worth_spell_checking(std::string_view word) {
 // word has over 22 characters, more than two edits from any table word, so it
 // has no suggestions and finds that out quickly.
 std::vector<std::string> suggestions_for(const std::string& lower) {
+  constexpr std::size_t longest_kept_word = 88;
+  const auto suggest = [&] { return substrate::wordfreq::spelling_suggestions(lower, 3); };
+  if (lower.size() > longest_kept_word) return suggest();
   // Never destroyed: a worker thread may still be in a call at process exit.
-  static auto* const kept = new substrate::BoundedCache<std::vector<std::string>>(8192, 88);
-  return kept->get(lower, [&] { return substrate::wordfreq::spelling_suggestions(lower, 3); });
+  static auto* const kept = new substrate::SharedCache<std::vector<std::string>>(8192);
+  return *kept->get(lower, 1, [&] { return std::make_shared<const std::vector<std::string>>(suggest()); });
 }
 
 void find_misspellings(const std::vector<WordSpan>& words, std::vector<Located>& findings) {

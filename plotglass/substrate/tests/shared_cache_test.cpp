@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -43,6 +46,24 @@ TEST(SharedCache, AFailedBuildCachesNothing) {
                std::runtime_error);
   EXPECT_EQ(cache.size(), 0u);
   EXPECT_EQ(*cache.get("x", 1, [] { return std::make_shared<const int>(7); }), 7);
+}
+
+TEST(SharedCache, SharedBetweenThreadsStaysBounded) {
+  SharedCache<std::string> cache(50);
+  std::atomic<bool> wrong{false};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 8; ++t) {
+    threads.emplace_back([&, t] {
+      for (int i = 0; i < 2000; ++i) {
+        const std::string key = std::to_string((i * 7 + t) % 120);
+        const auto value = cache.get(key, 1, [&] { return std::make_shared<const std::string>("v" + key); });
+        if (*value != "v" + key) wrong = true;
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_FALSE(wrong);
+  EXPECT_LE(cache.size(), 50u);
 }
 
 }  // namespace
