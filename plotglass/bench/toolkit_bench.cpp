@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "plotglass/craft/lexicon.hpp"
+#include "plotglass/substrate/lexicon.hpp"
+#include "plotglass/substrate/sentences.hpp"
 #include "plotglass/substrate/text.hpp"
-#include "plotglass/substrate/utils.hpp"
 #include "plotglass/substrate/wordfreq.hpp"
 
 namespace {
 
 namespace text = plotglass::substrate::text;
-namespace utils = plotglass::substrate::utils;
+namespace sentences = plotglass::substrate::sentences;
 namespace wordfreq = plotglass::substrate::wordfreq;
-using plotglass::craft::lexicon::WordMatcher;
+using plotglass::substrate::lexicon::WordMatcher;
 
 constexpr std::size_t text_size = 1 << 20;
 
@@ -74,13 +74,13 @@ void BM_TokenizeWords(benchmark::State& state) {
 
 void BM_SentenceSpans(benchmark::State& state) {
   const std::string& input = english_text();
-  for (auto _ : state) benchmark::DoNotOptimize(utils::sentence_spans(input));
+  for (auto _ : state) benchmark::DoNotOptimize(sentences::sentence_spans(input));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.size()));
 }
 
 void BM_SplitSentencesOwned(benchmark::State& state) {
   const std::string& input = english_text();
-  for (auto _ : state) benchmark::DoNotOptimize(utils::split_sentences(input));
+  for (auto _ : state) benchmark::DoNotOptimize(sentences::split_sentences(input));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.size()));
 }
 
@@ -119,7 +119,7 @@ void BM_WordMatcherWholeWords(benchmark::State& state) {
   for (auto _ : state) {
     whole = 0;
     matcher.automaton().for_each_overlapping(input, [&](const auto& match) {
-      whole += plotglass::craft::lexicon::is_whole_word(input, match.start, match.end);
+      whole += plotglass::substrate::lexicon::is_whole_word(input, match.start, match.end);
     });
     benchmark::DoNotOptimize(whole);
   }

@@ -19,17 +19,18 @@
 #include "embedded/causal_triggering_markers.hpp"
 #include "plotglass/continuity/graph.hpp"
 #include "plotglass/continuity/name_occurrences.hpp"
-#include "plotglass/craft/word_counts.hpp"
 #include "plotglass/substrate/advice_text.hpp"
-#include "plotglass/substrate/utils.hpp"
+#include "plotglass/substrate/sentences.hpp"
+#include "plotglass/substrate/slices.hpp"
+#include "plotglass/substrate/word_counts.hpp"
 #include "plotglass/substrate/word_list.hpp"
 
 namespace plotglass::continuity::causal_engine {
 namespace {
 
-using craft::lexicon::WordMatcher;
+using substrate::lexicon::WordMatcher;
 using substrate::advice_text::fill;
-using substrate::utils::truncate_str;
+using substrate::slices::truncate_str;
 using EventGraph = DirectedGraph<std::size_t, double>;
 
 constexpr std::size_t min_event_words = 4;
@@ -165,9 +166,9 @@ Story read_events(const std::vector<std::string_view>& scenes, const std::vector
   Story story;
   story.scene_events.resize(scenes.size());
   for (std::size_t scene = 0; scene < scenes.size(); ++scene) {
-    std::vector<std::string> sentences = substrate::utils::split_sentences(scenes[scene]);
+    std::vector<std::string> sentences = substrate::sentences::split_sentences(scenes[scene]);
     const std::vector<std::size_t> word_counts =
-        craft::syntax_tension::whitespace_word_counts({sentences.begin(), sentences.end()});
+        substrate::word_counts::whitespace_word_counts({sentences.begin(), sentences.end()});
     for (std::size_t i = 0; i < sentences.size(); ++i) {
       if (word_counts[i] < min_event_words) continue;
       const std::size_t id = story.events.size();

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "plotglass/craft/lexicon.hpp"
+#include "plotglass/substrate/lexicon.hpp"
 
 namespace plotglass::continuity::causal_engine {
 
@@ -78,7 +78,7 @@ enum class MarkerList {
 };
 
 // Built on first use, then shared.
-const craft::lexicon::WordMatcher& marker_matcher(MarkerList list);
+const substrate::lexicon::WordMatcher& marker_matcher(MarkerList list);
 
 // Type and strength of a link between two lower-cased event sentences; only
 // an enabling marker is looked for in the cause.

@@ -89,9 +89,8 @@ void add_counts(std::string_view text, const NameList& names, const std::vector<
   }
 }
 
-std::map<std::string, std::string> genders_from_counts(const NameList& names,
-                                                       const std::vector<PronounCounts>& counts) {
-  std::map<std::string, std::string> genders;
+GenderMap genders_from_counts(const NameList& names, const std::vector<PronounCounts>& counts) {
+  GenderMap genders;
   for (std::size_t i = 0; i < names.size(); ++i) genders.emplace(names.name(i), gender_from_counts(counts[i]));
   return genders;
 }
@@ -296,8 +295,8 @@ std::vector<NameMention> name_mentions(const std::vector<std::vector<regex::Span
 
 }  // namespace
 
-CorefResult CoreferenceResolver::resolve(std::string_view text, const std::vector<std::string>& names,
-                                         const std::optional<GenderMap>& genders) {
+CorefResult resolve(std::string_view text, const std::vector<std::string>& names,
+                    const std::optional<GenderMap>& genders) {
   const NameList list(names);
   const regex::CheckedText checked(text);
   const std::vector<std::vector<regex::Span>> occurrences = list.occurrences(checked);
@@ -305,8 +304,7 @@ CorefResult CoreferenceResolver::resolve(std::string_view text, const std::vecto
   if (!genders) {
     std::vector<PronounCounts> counts(list.size());
     add_counts(text, list, occurrences, counts);
-    const std::map<std::string, std::string> inferred = genders_from_counts(list, counts);
-    built = GenderMap(inferred.begin(), inferred.end());
+    built = genders_from_counts(list, counts);
   }
   const GenderMap& gender_map = genders ? *genders : built;
 
@@ -355,8 +353,7 @@ CorefResult CoreferenceResolver::resolve(std::string_view text, const std::vecto
   return result;
 }
 
-std::map<std::string, std::string> CoreferenceResolver::build_character_gender_map(
-    const std::vector<std::string>& texts, const std::vector<std::string>& names) {
+GenderMap build_character_gender_map(const std::vector<std::string>& texts, const std::vector<std::string>& names) {
   const NameList list(names);
   std::vector<PronounCounts> counts(list.size());
   for (const std::string& text : texts) add_counts(text, list, list.occurrences(regex::CheckedText(text)), counts);

@@ -3,7 +3,6 @@
 // characters by the gender they imply, byte distance and paragraph breaks;
 // and each character's gender inferred from the pronouns near its name.
 #include <cstddef>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,17 +30,14 @@ struct CorefResult {
 // Name to gender text; "male", "female" and "neutral" are known genders.
 using GenderMap = std::unordered_map<std::string, std::string>;
 
-struct CoreferenceResolver {
-  // Resolves every pronoun of the text to one of the names, or to none. Without
-  // a gender map, one is built from the text itself.
-  static CorefResult resolve(std::string_view text, const std::vector<std::string>& names,
-                             const std::optional<GenderMap>& genders);
+// Resolves every pronoun of the text to one of the names, or to none. Without
+// a gender map, one is built from the text itself.
+CorefResult resolve(std::string_view text, const std::vector<std::string>& names,
+                    const std::optional<GenderMap>& genders);
 
-  // "male" or "female" for a name with at least 3 gendered pronouns within 200
-  // bytes of its occurrences, over 65% of them of that gender; "unknown"
-  // otherwise.
-  static std::map<std::string, std::string> build_character_gender_map(const std::vector<std::string>& texts,
-                                                                       const std::vector<std::string>& names);
-};
+// "male" or "female" for a name with at least 3 gendered pronouns within 200
+// bytes of its occurrences, over 65% of them of that gender; "unknown"
+// otherwise.
+GenderMap build_character_gender_map(const std::vector<std::string>& texts, const std::vector<std::string>& names);
 
 }  // namespace plotglass::continuity::coreference

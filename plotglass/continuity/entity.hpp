@@ -10,11 +10,11 @@
 #include <variant>
 #include <vector>
 
-#include "plotglass/substrate/common_types.hpp"
+#include "plotglass/substrate/provenance.hpp"
 
 namespace plotglass::continuity::entity {
 
-using substrate::common_types::Provenance;
+using substrate::provenance::Provenance;
 
 // One occurrence of an entity; an empty embedding means the host gave none.
 struct Mention {

@@ -14,16 +14,16 @@
 #include "embedded/epistemic_relationship_words.hpp"
 #include "embedded/epistemic_secrecy_words.hpp"
 #include "plotglass/continuity/name_occurrences.hpp"
-#include "plotglass/craft/lexicon.hpp"
-#include "plotglass/craft/word_counts.hpp"
 #include "plotglass/substrate/advice_text.hpp"
-#include "plotglass/substrate/utils.hpp"
+#include "plotglass/substrate/lexicon.hpp"
+#include "plotglass/substrate/sentences.hpp"
+#include "plotglass/substrate/word_counts.hpp"
 #include "plotglass/substrate/word_list.hpp"
 
 namespace plotglass::continuity::epistemic_engine {
 namespace {
 
-using craft::lexicon::WordMatcher;
+using substrate::lexicon::WordMatcher;
 using substrate::advice_text::fill;
 
 constexpr std::size_t min_fact_words = 5;
@@ -129,9 +129,9 @@ ExtractedFacts extract_facts(const std::vector<std::string_view>& scenes, const 
   ExtractedFacts extracted;
   extracted.by_scene.resize(scenes.size());
   for (std::size_t scene = 0; scene < scenes.size(); ++scene) {
-    const std::vector<std::string> sentences = substrate::utils::split_sentences(scenes[scene]);
+    const std::vector<std::string> sentences = substrate::sentences::split_sentences(scenes[scene]);
     const std::vector<std::size_t> word_counts =
-        craft::syntax_tension::whitespace_word_counts({sentences.begin(), sentences.end()});
+        substrate::word_counts::whitespace_word_counts({sentences.begin(), sentences.end()});
     for (std::size_t i = 0; i < sentences.size(); ++i) {
       if (word_counts[i] < min_fact_words || is_question(sentences[i])) continue;
       const std::string lowered = common::unicode::to_lower(sentences[i]);

@@ -20,7 +20,7 @@ NameOccurrences::NameOccurrences(const std::vector<std::string_view>& names) {
   }
   // Lower-cased text holds no ASCII capitals, so the automaton's ASCII case
   // folding changes nothing.
-  if (bytes <= most_automaton_bytes) automaton_ = craft::aho_corasick::AhoCorasick::build(lowered_names_);
+  if (bytes <= most_automaton_bytes) automaton_ = substrate::aho_corasick::AhoCorasick::build(lowered_names_);
 }
 
 bool NameOccurrences::any(std::string_view lowered) const {
@@ -35,7 +35,7 @@ std::vector<std::size_t> NameOccurrences::first_starts(std::string_view lowered)
   std::vector<std::size_t> starts(lowered_names_.size(), std::string_view::npos);
   if (automaton_) {
     // Occurrences come by end offset, so a name's first one starts earliest.
-    automaton_->for_each_overlapping(lowered, [&](const craft::aho_corasick::Match& match) {
+    automaton_->for_each_overlapping(lowered, [&](const substrate::aho_corasick::Match& match) {
       if (starts[match.pattern] == std::string_view::npos) starts[match.pattern] = match.start;
     });
   } else {

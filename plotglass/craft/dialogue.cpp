@@ -6,8 +6,8 @@
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/white_space.hpp"
 #include "embedded/speech_verb_list.hpp"
-#include "plotglass/substrate/common_types.hpp"
 #include "plotglass/substrate/regex.hpp"
+#include "plotglass/substrate/slices.hpp"
 #include "plotglass/substrate/word_list.hpp"
 
 namespace plotglass::craft::dialogue {
@@ -16,7 +16,7 @@ namespace {
 
 namespace regex = plotglass::substrate::regex;
 using common::unicode::to_lower;
-using plotglass::substrate::common_types::safe_substr;
+using plotglass::substrate::slices::safe_substr;
 
 // How far before and after a quote its speech tag may stand, in bytes.
 constexpr std::size_t tag_window = 80;

@@ -7,13 +7,14 @@
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "common/unicode/white_space.hpp"
-#include "plotglass/craft/letters.hpp"
+#include "plotglass/substrate/letters.hpp"
 #include "plotglass/substrate/wordfreq.hpp"
 
 namespace plotglass::craft::grammar {
 
 namespace {
 
+using substrate::letters::is_letter;
 namespace unicode = common::unicode;
 namespace utf8 = common::utf8;
 

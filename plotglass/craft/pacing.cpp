@@ -11,8 +11,8 @@
 #include "common/unicode/white_space.hpp"
 #include "embedded/action_verb_list.hpp"
 #include "embedded/non_noun_list.hpp"
-#include "plotglass/craft/letters.hpp"
 #include "plotglass/substrate/advice_text.hpp"
+#include "plotglass/substrate/letters.hpp"
 #include "plotglass/substrate/rounding.hpp"
 #include "plotglass/substrate/word_list.hpp"
 
@@ -21,6 +21,9 @@ namespace plotglass::craft::pacing {
 namespace {
 
 using substrate::round_to;
+using substrate::letters::is_ascii;
+using substrate::letters::is_ascii_letter;
+using substrate::letters::is_letter;
 
 using WordSet = std::unordered_set<std::string_view>;
 

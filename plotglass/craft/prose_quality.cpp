@@ -10,12 +10,13 @@
 #include "plotglass/craft/prose_lists.hpp"
 #include "plotglass/substrate/advice_text.hpp"
 #include "plotglass/substrate/prose_detectors.hpp"
+#include "plotglass/substrate/slices.hpp"
 #include "plotglass/substrate/text.hpp"
-#include "plotglass/substrate/utils.hpp"
 
 namespace plotglass::craft::prose_quality {
 namespace {
 
+namespace prose_detectors = substrate::prose_detectors;
 namespace text = substrate::text;
 using common::unicode::to_lower;
 using substrate::advice_text::fill;
@@ -146,7 +147,7 @@ void examine_sentence(std::string_view sentence, const std::vector<std::string_v
     add(examples, scene, "overlong_sentence", sentence,
         fill("This {}-word sentence may lose readers. Consider splitting it.", {count}));
   }
-  if (count > passive_words && text::passive_regex().is_match(sentence)) {
+  if (count > passive_words && prose_detectors::passive_regex().is_match(sentence)) {
     add(examples, scene, "passive_voice", sentence, "Consider rewriting in active voice for stronger impact.");
   }
   if (const auto adverbs = adverbs_of(sentence); adverbs.size() >= adverb_run) {
@@ -201,7 +202,7 @@ std::vector<SentenceLength> examine_sentences(std::string_view scene_text, std::
 void find_cliches(std::string_view scene_text, std::size_t scene, Examples& examples) {
   if (examples.size() >= own_cap) return;
   const lowered_text::LoweredText lowered(scene_text);
-  cliche_matcher().for_each_non_overlapping(lowered.text(), [&](const aho_corasick::Match& match) {
+  cliche_matcher().for_each_non_overlapping(lowered.text(), [&](const substrate::aho_corasick::Match& match) {
     if (examples.size() >= own_cap) return;
     const std::size_t start = lowered.original_start(match.start);
     const std::size_t end = lowered.original_end(match.end);
@@ -272,7 +273,7 @@ void examine_scene(std::string_view scene_text, std::size_t scene, Examples& exa
   detect_monotonous_rhythm(sentences, scene, examples);
 }
 
-void append_issues(const std::vector<text::ProseIssue>& issues, Examples& examples) {
+void append_issues(const std::vector<prose_detectors::ProseIssue>& issues, Examples& examples) {
   for (const auto& issue : issues) examples.push_back({issue.index, issue.kind, issue.excerpt, issue.message});
 }
 
@@ -280,7 +281,7 @@ void append_issues(const std::vector<text::ProseIssue>& issues, Examples& exampl
 
 std::string truncate(std::string_view text) {
   if (text.size() <= snippet_limit) return std::string(text);
-  return std::string(substrate::utils::truncate_str(text, snippet_limit)) + "...";
+  return std::string(substrate::slices::truncate_str(text, snippet_limit)) + "...";
 }
 
 std::vector<ProseExample> collect_prose_examples(const std::vector<std::string_view>& scenes) {
@@ -289,8 +290,8 @@ std::vector<ProseExample> collect_prose_examples(const std::vector<std::string_v
     examine_scene(scenes[scene], scene, examples);
   }
   for (std::size_t scene = 0; scene < scenes.size() && examples.size() < collection_cap; ++scene) {
-    append_issues(text::detect_show_dont_tell(scenes[scene], scene), examples);
-    append_issues(text::detect_word_echoes(scenes[scene], scene), examples);
+    append_issues(prose_detectors::detect_show_dont_tell(scenes[scene], scene), examples);
+    append_issues(prose_detectors::detect_word_echoes(scenes[scene], scene), examples);
   }
   return examples;
 }

@@ -7,7 +7,7 @@
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "embedded/dale_chall_familiar_list.hpp"
-#include "plotglass/craft/letters.hpp"
+#include "plotglass/substrate/letters.hpp"
 #include "plotglass/substrate/rounding.hpp"
 #include "plotglass/substrate/text.hpp"
 #include "plotglass/substrate/word_list.hpp"
@@ -17,6 +17,7 @@ namespace plotglass::craft::readability {
 namespace {
 
 using substrate::round_to;
+using substrate::letters::is_letter;
 
 namespace utf8 = common::utf8;
 
@@ -221,7 +222,7 @@ ReadabilityResult compute_readability(std::string_view text) {
                          grade_label(result.ari),          grade_label(result.coleman_liau),
                          flesch_ease_label(result.flesch_ease), dale_chall_label(result.dale_chall)};
 
-  const std::vector<std::string_view> paragraphs = paragraph_slices(text);
+  const std::vector<std::string_view> paragraphs = substrate::paragraphs::paragraph_slices(text);
   if (paragraphs.size() < 2) {
     result.paragraph_grades = {result.fkgl};
   } else {

@@ -9,7 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "plotglass/craft/paragraphs.hpp"
+#include "plotglass/substrate/paragraphs.hpp"
 
 namespace plotglass::craft::readability {
 

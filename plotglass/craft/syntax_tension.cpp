@@ -10,11 +10,11 @@
 #include "common/unicode/utf8.hpp"
 #include "common/unicode/white_space.hpp"
 #include "embedded/suspense_word_list.hpp"
-#include "plotglass/craft/letters.hpp"
-#include "plotglass/craft/paragraphs.hpp"
-#include "plotglass/craft/word_counts.hpp"
+#include "plotglass/substrate/letters.hpp"
+#include "plotglass/substrate/paragraphs.hpp"
 #include "plotglass/substrate/rounding.hpp"
 #include "plotglass/substrate/text.hpp"
+#include "plotglass/substrate/word_counts.hpp"
 #include "plotglass/substrate/word_list.hpp"
 
 namespace plotglass::craft::syntax_tension {
@@ -22,6 +22,9 @@ namespace plotglass::craft::syntax_tension {
 namespace {
 
 using substrate::round_to;
+using substrate::letters::is_ascii;
+using substrate::letters::is_ascii_letter;
+using substrate::letters::is_letter;
 
 namespace unicode = common::unicode;
 
@@ -88,7 +91,7 @@ double dialogue_shift_score(std::string_view text) {
 }
 
 double paragraph_burst_score(std::string_view text) {
-  const std::vector<std::string_view> paragraphs = readability::paragraph_slices(text);
+  const std::vector<std::string_view> paragraphs = substrate::paragraphs::paragraph_slices(text);
   if (paragraphs.size() < 3) return 0;
   std::vector<bool> is_short;
   for (const std::string_view paragraph : paragraphs)
@@ -165,7 +168,7 @@ SceneTensionResult analyze_scene_text(std::string_view text) {
   if (trimmed.empty()) return {};
   const std::vector<std::string_view> sentences = substrate::text::split_sentences(trimmed);
   if (sentences.empty()) return {};
-  const std::vector<std::size_t> words = whitespace_word_counts(sentences);
+  const std::vector<std::size_t> words = substrate::word_counts::whitespace_word_counts(sentences);
   const double n = static_cast<double>(sentences.size());
   double total_words = 0;
   for (const std::size_t count : words) total_words += static_cast<double>(count);

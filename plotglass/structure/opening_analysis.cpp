@@ -19,12 +19,12 @@
 #include "embedded/opening_question_words.hpp"
 #include "embedded/opening_situation_phrases.hpp"
 #include "embedded/opening_voice_words.hpp"
-#include "plotglass/craft/lexicon.hpp"
-#include "plotglass/craft/paragraphs.hpp"
-#include "plotglass/craft/word_counts.hpp"
 #include "plotglass/structure/table_rows.hpp"
 #include "plotglass/substrate/advice_text.hpp"
+#include "plotglass/substrate/lexicon.hpp"
+#include "plotglass/substrate/paragraphs.hpp"
 #include "plotglass/substrate/sort_by_score.hpp"
+#include "plotglass/substrate/word_counts.hpp"
 #include "plotglass/substrate/word_list.hpp"
 
 namespace plotglass::structure::opening_analysis {
@@ -49,7 +49,7 @@ class PhraseList {
   std::vector<bool> found_in(std::string_view text) const {
     std::vector<bool> found(size_, false);
     std::size_t distinct = 0;
-    matcher_.automaton().find_overlapping(text, [&](const craft::aho_corasick::Match& match) {
+    matcher_.automaton().find_overlapping(text, [&](const substrate::aho_corasick::Match& match) {
       if (!found[match.pattern]) {
         found[match.pattern] = true;
         ++distinct;
@@ -71,7 +71,7 @@ class PhraseList {
 
  private:
   std::size_t size_;
-  craft::lexicon::WordMatcher matcher_;
+  substrate::lexicon::WordMatcher matcher_;
 };
 
 PhraseList list_of(std::string_view blob) { return PhraseList(substrate::word_list::lines(blob)); }
@@ -179,7 +179,7 @@ std::vector<std::string_view> whitespace_words(std::string_view text) {
 }
 
 std::size_t word_count(std::string_view text) {
-  return craft::syntax_tension::whitespace_word_counts({text}).front();
+  return substrate::word_counts::whitespace_word_counts({text}).front();
 }
 
 bool starts_upper_case(std::string_view word) {
@@ -239,7 +239,7 @@ struct Opening {
 
 Opening read_opening(std::string_view text) {
   Opening opening;
-  opening.paragraphs = craft::readability::paragraph_slices(text);
+  opening.paragraphs = substrate::paragraphs::paragraph_slices(text);
   if (!opening.paragraphs.empty()) opening.first_paragraph = opening.paragraphs.front();
   opening.first_line = first_line_of(text);
   opening.lower_first_line = common::unicode::to_lower(opening.first_line);
@@ -283,7 +283,7 @@ std::optional<std::pair<HookType, double>> classify_hook(const Opening& opening)
   const double names = static_cast<double>(capitalised_words_after_first(opening.first_paragraph));
   if (names >= 2) candidates.emplace_back(HookType::Character, 0.3 + std::min(0.08 * names, 0.4));
 
-  substrate::utils::sort_by_score_desc(candidates);
+  substrate::sort_by_score::sort_by_score_desc(candidates);
   if (candidates.empty()) return std::nullopt;
   return candidates.front();
 }
@@ -329,7 +329,7 @@ std::vector<double> engagement_per_paragraph(const std::vector<std::string_view>
 }
 
 std::vector<std::size_t> paragraph_word_counts(const std::vector<std::string_view>& paragraphs) {
-  return craft::syntax_tension::whitespace_word_counts(paragraphs);
+  return substrate::word_counts::whitespace_word_counts(paragraphs);
 }
 
 // The first paragraph with a quotation mark; a left single quote opens

@@ -10,15 +10,15 @@
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "common/unicode/white_space.hpp"
-#include "plotglass/craft/aho_corasick.hpp"
-#include "plotglass/craft/lexicon.hpp"
+#include "plotglass/substrate/aho_corasick.hpp"
 #include "plotglass/substrate/fatal.hpp"
+#include "plotglass/substrate/lexicon.hpp"
 
 namespace plotglass::structure::promise_payoff {
 
 namespace {
 
-using craft::aho_corasick::AhoCorasick;
+using substrate::aho_corasick::AhoCorasick;
 
 // Sums of the scene word counts over ranges of scenes.
 class WordTotals {
@@ -96,7 +96,7 @@ std::vector<std::string> climactic_moments(std::string_view text) {
   };
   // No marker holds a full stop, so each occurrence lies inside one piece, and
   // occurrences arrive piece by piece.
-  climax_marker_automaton().for_each_overlapping(text, [&](const craft::aho_corasick::Match& match) {
+  climax_marker_automaton().for_each_overlapping(text, [&](const substrate::aho_corasick::Match& match) {
     while (match.start > piece_end) {
       close_piece();
       piece_start = piece_end + 1;
@@ -130,7 +130,7 @@ double tension_maintained(const NarrativePromise& promise, std::size_t payoff, L
   const std::vector<std::string> words = echo_words(promise.description);
   std::size_t echoing = 0;
   if (!words.empty()) {
-    const craft::lexicon::WordMatcher matcher(words);
+    const substrate::lexicon::WordMatcher matcher(words);
     const std::size_t last = std::min(payoff, scene_text_count);
     for (std::size_t scene = promise.scene + 1; scene < last; ++scene) {
       if (matcher.is_prefix_match(scenes.at(scene))) ++echoing;

@@ -3,16 +3,16 @@
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "common/unicode/white_space.hpp"
-#include "plotglass/craft/word_counts.hpp"
 #include "plotglass/structure/promise_tables.hpp"
 #include "plotglass/substrate/regex.hpp"
+#include "plotglass/substrate/word_counts.hpp"
 
 namespace plotglass::structure::promise_payoff {
 
 namespace {
 
 namespace regex = substrate::regex;
-using craft::syntax_tension::whitespace_word_count;
+using substrate::word_counts::whitespace_word_count;
 
 // A noun phrase followed by a relative clause or a dash aside of some length.
 const regex::Regex& described_object_re() {

@@ -6,7 +6,7 @@
 #include "common/unicode/white_space.hpp"
 #include "common/unicode/utf8.hpp"
 #include "embedded/stopword_list.hpp"
-#include "plotglass/substrate/utils.hpp"
+#include "plotglass/substrate/sentences.hpp"
 #include "plotglass/substrate/word_list.hpp"
 
 namespace plotglass::substrate::text {
@@ -225,7 +225,7 @@ std::size_t count_sentences(std::string_view text) {
 
 std::vector<std::string_view> split_sentences(std::string_view text) {
   std::vector<std::string_view> sentences;
-  for (const utils::SentenceSpan& span : utils::sentence_spans(text)) {
+  for (const sentences::SentenceSpan& span : sentences::sentence_spans(text)) {
     sentences.push_back(text.substr(span.start, span.end - span.start));
   }
   return sentences;

@@ -28,7 +28,7 @@ std::size_t count_sentences(std::string_view text);
 // word holds no ASCII letter, otherwise at least 1.
 std::size_t count_syllables(std::string_view word);
 
-// The sentences of `sentence_spans` (utils.hpp) as views into `text`.
+// The sentences of `sentence_spans` (sentences.hpp) as views into `text`.
 std::vector<std::string_view> split_sentences(std::string_view text);
 
 // The words `content_tokens` drops, among others: 214 lowercase English words.

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,7 +9,8 @@
 namespace {
 
 namespace coreference = plotglass::continuity::coreference;
-using coreference::CoreferenceResolver;
+using coreference::build_character_gender_map;
+using coreference::resolve;
 using coreference::GenderMap;
 using Strings = std::vector<std::string>;
 
@@ -71,19 +71,19 @@ TEST(Coreference, ResolvesPronounsByGenderDistanceAndParagraph) {
       {"Tom\n\n" + spaces(296) + "he", {"Tom"}, tom_male, {"he 301 -> none 0"}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(pronouns_of(CoreferenceResolver::resolve(c.text, c.names, c.genders)), c.expected) << c.text;
+    EXPECT_EQ(pronouns_of(resolve(c.text, c.names, c.genders)), c.expected) << c.text;
   }
 }
 
 TEST(Coreference, CountsMentionsAndTheResolutionRate) {
-  const auto resolved = CoreferenceResolver::resolve("Anna walked in. She smiled.", {"Anna", "Bea"}, std::nullopt);
+  const auto resolved = resolve("Anna walked in. She smiled.", {"Anna", "Bea"}, std::nullopt);
   EXPECT_EQ(resolved.character_mentions, (std::unordered_map<std::string, std::size_t>{{"Anna", 2}, {"Bea", 0}}));
   EXPECT_DOUBLE_EQ(resolved.pronoun_resolution_rate, 1.0);
   const auto unresolved =
-      CoreferenceResolver::resolve("Anna walked in. He smiled.", {"Anna"}, GenderMap{{"Anna", "female"}});
+      resolve("Anna walked in. He smiled.", {"Anna"}, GenderMap{{"Anna", "female"}});
   EXPECT_EQ(unresolved.character_mentions.at("Anna"), 1u);
   EXPECT_DOUBLE_EQ(unresolved.pronoun_resolution_rate, 0.0);
-  const auto empty = CoreferenceResolver::resolve("", {"Anna"}, std::nullopt);
+  const auto empty = resolve("", {"Anna"}, std::nullopt);
   EXPECT_TRUE(empty.mentions.empty());
   EXPECT_DOUBLE_EQ(empty.pronoun_resolution_rate, 1.0);
 }
@@ -91,7 +91,7 @@ TEST(Coreference, CountsMentionsAndTheResolutionRate) {
 TEST(Coreference, NameMentionsAreOffsetsAndBytesOfTheGivenText) {
   // "İ" lowercases to three bytes: offsets must still refer to this text.
   const std::string text = "İ ANNA walked in. She smiled.";
-  const auto result = CoreferenceResolver::resolve(text, {"Anna"}, std::nullopt);
+  const auto result = resolve(text, {"Anna"}, std::nullopt);
   ASSERT_EQ(result.mentions.size(), 2u);
   EXPECT_EQ(result.mentions[0].start, 3u);
   EXPECT_EQ(result.mentions[0].text, "ANNA");
@@ -101,7 +101,7 @@ TEST(Coreference, NameMentionsAreOffsetsAndBytesOfTheGivenText) {
 
 TEST(Coreference, UnusualNames) {
   // A name that is a pronoun: the name mention comes first at the same start.
-  const auto he = CoreferenceResolver::resolve("He left.", {"He"}, std::nullopt);
+  const auto he = resolve("He left.", {"He"}, std::nullopt);
   ASSERT_EQ(he.mentions.size(), 2u);
   EXPECT_FALSE(he.mentions[0].is_pronoun);
   EXPECT_EQ(he.mentions[0].start, 0u);
@@ -109,18 +109,17 @@ TEST(Coreference, UnusualNames) {
   EXPECT_EQ(he.mentions[1].start, 0u);
 
   // An empty name stands nowhere; a repeated name is one character.
-  const auto odd = CoreferenceResolver::resolve("Tom waved. They left.", {"", "Tom", "Tom"}, GenderMap{{"", "male"}});
+  const auto odd = resolve("Tom waved. They left.", {"", "Tom", "Tom"}, GenderMap{{"", "male"}});
   EXPECT_EQ(pronouns_of(odd), (Strings{"They 11 -> Tom 0.40"}));
   EXPECT_EQ(odd.mentions.size(), 2u);
   EXPECT_EQ(odd.character_mentions, (std::unordered_map<std::string, std::size_t>{{"", 0}, {"Tom", 2}}));
 }
 
 TEST(CharacterGenderMap, ThreeOrMoreGenderedPronounsNearTheNameDecide) {
-  using Map = std::map<std::string, std::string>;
   struct Case {
     Strings texts;
     Strings names;
-    Map expected;
+    GenderMap expected;
   };
   const std::vector<Case> cases = {
       {{"Tom said he was tired. He slept. His dog barked."}, {"Tom"}, {{"Tom", "male"}}},
@@ -139,7 +138,7 @@ TEST(CharacterGenderMap, ThreeOrMoreGenderedPronounsNearTheNameDecide) {
       {{"He said."}, {}, {}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(CoreferenceResolver::build_character_gender_map(c.texts, c.names), c.expected)
+    EXPECT_EQ(build_character_gender_map(c.texts, c.names), c.expected)
         << (c.texts.empty() ? "" : c.texts[0]);
   }
 }
@@ -147,7 +146,7 @@ TEST(CharacterGenderMap, ThreeOrMoreGenderedPronounsNearTheNameDecide) {
 TEST(CharacterGenderMap, WindowsSnapToCharacterBoundaries) {
   // 200 bytes before and after "Tom" (at 201) fall inside an "é" (two bytes).
   const std::string text = "é she she she " + std::string(185, 'x') + " Tom " + std::string(198, 'y') + "é tail";
-  EXPECT_EQ(CoreferenceResolver::build_character_gender_map({text}, {"Tom"}).at("Tom"), "female");
+  EXPECT_EQ(build_character_gender_map({text}, {"Tom"}).at("Tom"), "female");
 }
 
 }  // namespace

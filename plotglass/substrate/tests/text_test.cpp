@@ -7,12 +7,12 @@
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/white_space.hpp"
 #include "plotglass/substrate/text.hpp"
-#include "plotglass/substrate/utils.hpp"
+#include "plotglass/substrate/sentences.hpp"
 
 namespace {
 
 namespace text = plotglass::substrate::text;
-namespace utils = plotglass::substrate::utils;
+namespace sentences = plotglass::substrate::sentences;
 using Words = std::vector<std::string>;
 
 TEST(TokenizeWords, LowercaseWordsWithInnerApostrophes) {
@@ -132,7 +132,7 @@ TEST(WordBoundaryRegex, WholeWordIgnoringCaseAndLiteral) {
 TEST(SplitSentences, BothFormsGiveTheSameTexts) {
   const char* input = "  Mr. Smith left.\tThen \"Run!\" she said... Wait?  ";
   const std::vector<std::string_view> views = text::split_sentences(input);
-  const std::vector<std::string> owned = utils::split_sentences(input);
+  const std::vector<std::string> owned = sentences::split_sentences(input);
   ASSERT_EQ(views.size(), owned.size());
   for (std::size_t i = 0; i < views.size(); ++i) EXPECT_EQ(views[i], owned[i]);
   EXPECT_EQ(owned, (Words{"Mr. Smith left.", "Then \"Run!\" she said...", "Wait?"}));

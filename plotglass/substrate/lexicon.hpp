@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "plotglass/craft/aho_corasick.hpp"
+#include "plotglass/substrate/aho_corasick.hpp"
 
-namespace plotglass::craft::lexicon {
+namespace plotglass::substrate::lexicon {
 
 // A matched occurrence: its text (a view into the searched text, in the
 // text's own case) and its byte range.
@@ -53,4 +53,4 @@ bool is_word_start(std::string_view text, std::size_t position);
 // True when `start` is a word start and no word character begins at `end`.
 bool is_whole_word(std::string_view text, std::size_t start, std::size_t end);
 
-}  // namespace plotglass::craft::lexicon
+}  // namespace plotglass::substrate::lexicon

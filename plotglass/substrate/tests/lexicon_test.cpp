@@ -2,14 +2,14 @@
 
 #include <string>
 
-#include "plotglass/craft/lexicon.hpp"
+#include "plotglass/substrate/lexicon.hpp"
 
 namespace {
 
-using plotglass::craft::lexicon::is_whole_word;
-using plotglass::craft::lexicon::is_word_start;
-using plotglass::craft::lexicon::WordMatch;
-using plotglass::craft::lexicon::WordMatcher;
+using plotglass::substrate::lexicon::is_whole_word;
+using plotglass::substrate::lexicon::is_word_start;
+using plotglass::substrate::lexicon::WordMatch;
+using plotglass::substrate::lexicon::WordMatcher;
 
 struct QueryCase {
   const char* text;

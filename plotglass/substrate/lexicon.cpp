@@ -1,10 +1,10 @@
-#include "plotglass/craft/lexicon.hpp"
+#include "plotglass/substrate/lexicon.hpp"
 
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "plotglass/substrate/fatal.hpp"
 
-namespace plotglass::craft::lexicon {
+namespace plotglass::substrate::lexicon {
 namespace {
 
 template <typename Patterns>
@@ -45,4 +45,4 @@ bool is_whole_word(std::string_view text, std::size_t start, std::size_t end) {
   return end >= text.size() || !is_word_character(common::utf8::decode(text, end).code_point);
 }
 
-}  // namespace plotglass::craft::lexicon
+}  // namespace plotglass::substrate::lexicon

@@ -6,7 +6,7 @@
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 
-namespace plotglass::craft {
+namespace plotglass::substrate::letters {
 
 inline bool is_ascii_letter(char c) {
   const unsigned folded = static_cast<unsigned char>(c) | 0x20u;
@@ -19,4 +19,4 @@ inline bool is_letter(char32_t cp) {
 
 inline bool is_ascii(std::string_view text) { return common::utf8::ascii_run_end(text, 0, text.size()) == text.size(); }
 
-}  // namespace plotglass::craft
+}  // namespace plotglass::substrate::letters

@@ -1,4 +1,4 @@
-#include "plotglass/structure/structure.hpp"
+#include "plotglass/structure/templates.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include "plotglass/structure/table_rows.hpp"
 #include "plotglass/substrate/fatal.hpp"
 
-namespace plotglass::structure::structure {
+namespace plotglass::structure::templates {
 namespace {
 
 bool to_required(std::string_view cell) {
@@ -36,8 +36,8 @@ const std::vector<StructureTemplate>& builtin_templates() {
   return templates;
 }
 
-error::Error unknown_template(std::string_view name) {
-  return error::Error::invalid_input("Unknown template: '" + std::string(name) +
+substrate::error::Error unknown_template(std::string_view name) {
+  return substrate::error::Error::invalid_input("Unknown template: '" + std::string(name) +
                                      "'. Use list_templates() for available names.");
 }
 
@@ -106,7 +106,7 @@ std::vector<std::string> list_templates() {
   return names;
 }
 
-std::variant<StructureTemplate, error::Error> get_structure_template(std::string_view name) {
+std::variant<StructureTemplate, substrate::error::Error> get_structure_template(std::string_view name) {
   if (const StructureTemplate* found = find_template(builtin_templates(), name)) return *found;
   return unknown_template(name);
 }
@@ -156,7 +156,7 @@ TemplateScore score_template(const StructureTemplate& structure, const std::vect
   return score;
 }
 
-std::variant<StructureReport, error::Error> validate_structure(std::string_view name,
+std::variant<StructureReport, substrate::error::Error> validate_structure(std::string_view name,
                                                                const std::vector<double>& tension,
                                                                const std::vector<std::string>& labels) {
   const std::vector<StructureTemplate>& templates = builtin_templates();
@@ -188,4 +188,4 @@ std::string suggest_best_template(std::vector<double> tension, std::vector<std::
   return suggest_best_impl(tension, labels);
 }
 
-}  // namespace plotglass::structure::structure
+}  // namespace plotglass::structure::templates

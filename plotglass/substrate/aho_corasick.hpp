@@ -23,7 +23,7 @@
 #include <string_view>
 #include <vector>
 
-namespace plotglass::craft::aho_corasick {
+namespace plotglass::substrate::aho_corasick {
 
 // One occurrence: the index of its pattern in the list and its byte range.
 struct Match {
@@ -229,4 +229,4 @@ class AhoCorasick {
   std::vector<std::size_t> pattern_lengths_;
 };
 
-}  // namespace plotglass::craft::aho_corasick
+}  // namespace plotglass::substrate::aho_corasick

@@ -1,12 +1,11 @@
-#include "plotglass/substrate/utils.hpp"
+#include "plotglass/substrate/sentences.hpp"
 
 #include <array>
-#include <cmath>
 
 #include "common/unicode/white_space.hpp"
 #include "common/unicode/utf8.hpp"
 
-namespace plotglass::substrate::utils {
+namespace plotglass::substrate::sentences {
 namespace {
 
 // A lone period after one of these is no sentence end (exact, with case).
@@ -85,62 +84,4 @@ std::vector<std::string> split_sentences(std::string_view text) {
   return sentences;
 }
 
-std::string_view truncate_str(std::string_view text, std::size_t max) {
-  if (max >= text.size()) return text;
-  return text.substr(0, common::utf8::floor_boundary(text, max));
-}
-
-std::string slug(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  bool pending_dash = false;
-  for (const char c : text) {
-    const bool upper = c >= 'A' && c <= 'Z';
-    if (upper || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
-      if (pending_dash && !out.empty()) out.push_back('-');
-      pending_dash = false;
-      out.push_back(upper ? static_cast<char>(c + ('a' - 'A')) : c);
-    } else {
-      // Bytes of non-ASCII characters are never ASCII, so a byte walk sees
-      // every other character as a run of such bytes.
-      pending_dash = true;
-    }
-  }
-  return out.empty() ? "untitled" : out;
-}
-
-double cosine_similarity(std::span<const double> a, std::span<const double> b) {
-  if (a.size() != b.size()) return 0.0;
-  double dot = 0.0;
-  double squares_a = 0.0;
-  double squares_b = 0.0;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    dot += a[i] * b[i];
-    squares_a += a[i] * a[i];
-    squares_b += b[i] * b[i];
-  }
-  const double norms = std::sqrt(squares_a) * std::sqrt(squares_b);
-  return norms == 0.0 ? 0.0 : dot / norms;
-}
-
-double map_cosine_similarity(const WordWeights& a, const WordWeights& b) {
-  if (a.empty() && b.empty()) return 0.0;
-  // Only shared words add to the dot product: look the smaller map's words up
-  // in the larger one.
-  const WordWeights& smaller = a.size() <= b.size() ? a : b;
-  const WordWeights& larger = a.size() <= b.size() ? b : a;
-  double dot = 0.0;
-  for (const auto& [word, weight] : smaller) {
-    if (const auto other = larger.find(word); other != larger.end()) dot += weight * other->second;
-  }
-  const auto norm = [](const WordWeights& map) {
-    double squares = 0.0;
-    for (const auto& entry : map) squares += entry.second * entry.second;
-    return std::sqrt(squares);
-  };
-  const double norms = norm(a) * norm(b);
-  if (norms < 1e-10) return 0.0;
-  return dot / norms;
-}
-
-}  // namespace plotglass::substrate::utils
+}  // namespace plotglass::substrate::sentences

@@ -1,8 +1,8 @@
-#include "plotglass/craft/word_counts.hpp"
+#include "plotglass/substrate/word_counts.hpp"
 
 #include "common/unicode/white_space.hpp"
 
-namespace plotglass::craft::syntax_tension {
+namespace plotglass::substrate::word_counts {
 
 std::size_t whitespace_word_count(std::string_view slice) {
   std::size_t words = 0;
@@ -22,4 +22,4 @@ std::vector<std::size_t> whitespace_word_counts(const std::vector<std::string_vi
   return counts;
 }
 
-}  // namespace plotglass::craft::syntax_tension
+}  // namespace plotglass::substrate::word_counts

@@ -3,13 +3,13 @@
 #include <string_view>
 #include <vector>
 
-#include "plotglass/craft/paragraphs.hpp"
-#include "plotglass/craft/word_counts.hpp"
+#include "plotglass/substrate/paragraphs.hpp"
+#include "plotglass/substrate/word_counts.hpp"
 
 namespace {
 
-using plotglass::craft::readability::paragraph_slices;
-using plotglass::craft::syntax_tension::whitespace_word_counts;
+using plotglass::substrate::paragraphs::paragraph_slices;
+using plotglass::substrate::word_counts::whitespace_word_counts;
 using Slices = std::vector<std::string_view>;
 
 TEST(ParagraphSlices, CutsAtBlankLinesOnly) {

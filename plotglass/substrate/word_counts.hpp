@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-namespace plotglass::craft::syntax_tension {
+namespace plotglass::substrate::word_counts {
 
 // The number of words of a text separated by runs of White_Space.
 std::size_t whitespace_word_count(std::string_view text);
@@ -13,4 +13,4 @@ std::size_t whitespace_word_count(std::string_view text);
 // White_Space (leading and trailing White_Space makes no empty word).
 std::vector<std::size_t> whitespace_word_counts(const std::vector<std::string_view>& slices);
 
-}  // namespace plotglass::craft::syntax_tension
+}  // namespace plotglass::substrate::word_counts

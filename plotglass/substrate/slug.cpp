@@ -1,0 +1,24 @@
+#include "plotglass/substrate/slug.hpp"
+
+namespace plotglass::substrate::slug {
+
+std::string slug(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  bool pending_dash = false;
+  for (const char c : text) {
+    const bool upper = c >= 'A' && c <= 'Z';
+    if (upper || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
+      if (pending_dash && !out.empty()) out.push_back('-');
+      pending_dash = false;
+      out.push_back(upper ? static_cast<char>(c + ('a' - 'A')) : c);
+    } else {
+      // Bytes of non-ASCII characters are never ASCII, so a byte walk sees
+      // every other character as a run of such bytes.
+      pending_dash = true;
+    }
+  }
+  return out.empty() ? "untitled" : out;
+}
+
+}  // namespace plotglass::substrate::slug
