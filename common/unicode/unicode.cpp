@@ -62,7 +62,6 @@ bool changes_when_uppercased(char32_t cp) {
   return u_hasBinaryProperty(static_cast<UChar32>(cp), UCHAR_CHANGES_WHEN_UPPERCASED);
 }
 
-std::int8_t general_category(char32_t cp) { return u_charType(static_cast<UChar32>(cp)); }
 
 bool is_numeric(char32_t cp) {
   if (cp < 0x80) return cp >= '0' && cp <= '9';

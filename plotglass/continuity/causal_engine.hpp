@@ -82,6 +82,7 @@ const substrate::lexicon::WordMatcher& marker_matcher(MarkerList list);
 
 // Type and strength of a link between two lower-cased event sentences; only
 // an enabling marker is looked for in the cause.
+// Public for its unit tests only.
 std::pair<CausalLinkType, double> classify_link(std::string_view lowered_cause, std::string_view lowered_effect);
 
 }  // namespace plotglass::continuity::causal_engine

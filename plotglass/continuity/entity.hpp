@@ -56,6 +56,7 @@ std::vector<std::string> content_tokens(std::string_view surface);
 
 // The content tokens with the first one put through the nickname table
 // ("bob" becomes "robert").
+// Public for its unit tests only.
 std::vector<std::string> normalized_tokens(std::string_view surface);
 
 // The entity named `canonical` with these other surfaces and mentions: its id

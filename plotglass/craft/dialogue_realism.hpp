@@ -77,6 +77,7 @@ struct DialogueRealismResult {
 DialogueRealismResult analyze_dialogue_realism(const std::vector<DialogueTurn>& lines,
                                                const std::vector<std::string_view>& characters);
 
+// Public for its unit tests only.
 VoiceFingerprint build_fingerprint(const std::vector<std::string_view>& turns);
 
 // 0..1: formal markers per turn, less what contractions take away.

@@ -51,6 +51,7 @@ struct StructureReport {
 };
 
 // The five built-in templates, freshly built, in their fixed order.
+// Public for its unit tests only.
 std::vector<StructureTemplate> all_templates();
 // "three_act", "heros_journey", "save_the_cat", "kishotenketsu", "nonlinear".
 std::vector<std::string> list_templates();

@@ -44,6 +44,9 @@ regex::Regex word_boundary_regex(std::string_view word);
 
 // The shared patterns: "[^\w']+", "[a-z]+" and the sentence-end pattern of
 // `count_sentences`, whose group 1 is a run of terminators.
+// `word_split_regex` and `sentence_regex` are public for the unit tests only,
+// which check the direct scans of `tokenize_words` and `count_sentences`
+// against them.
 const regex::Regex& word_split_regex();
 const regex::Regex& word_tokenize_re();
 const regex::Regex& sentence_regex();
