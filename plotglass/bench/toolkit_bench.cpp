@@ -80,13 +80,13 @@ void BM_SentenceSpans(benchmark::State& state) {
 
 void BM_SplitSentencesOwned(benchmark::State& state) {
   const std::string& input = english_text();
-  for (auto _ : state) benchmark::DoNotOptimize(sentences::split_sentences(input));
+  for (auto _ : state) benchmark::DoNotOptimize(sentences::sentence_strings(input));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.size()));
 }
 
 void BM_CountSentences(benchmark::State& state) {
   const std::string& input = english_text();
-  for (auto _ : state) benchmark::DoNotOptimize(text::count_sentences(input));
+  for (auto _ : state) benchmark::DoNotOptimize(sentences::count_terminator_runs(input));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.size()));
 }
 
@@ -118,7 +118,7 @@ void BM_WordMatcherWholeWords(benchmark::State& state) {
   std::size_t whole = 0;
   for (auto _ : state) {
     whole = 0;
-    matcher.automaton().for_each_overlapping(input, [&](const auto& match) {
+    matcher.for_each_occurrence(input, [&](const auto& match) {
       whole += plotglass::substrate::lexicon::is_whole_word(input, match.start, match.end);
     });
     benchmark::DoNotOptimize(whole);
@@ -130,7 +130,7 @@ void BM_WordMatcherWholeWords(benchmark::State& state) {
 void BM_WordMatcherIsMatchPerSentence(benchmark::State& state) {
   const std::string& input = english_text();
   const WordMatcher matcher(five_hundred_patterns());
-  const std::vector<std::string_view> sentences = text::split_sentences(input);
+  const std::vector<std::string_view> sentences = plotglass::substrate::sentences::sentence_views(input);
   for (auto _ : state) {
     std::size_t hits = 0;
     for (const std::string_view sentence : sentences) hits += matcher.is_match(sentence);

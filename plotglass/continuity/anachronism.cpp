@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 
+#include "common/unicode/ascii.hpp"
 #include "common/unicode/unicode.hpp"
 #include "embedded/anachronism_concept_list.hpp"
 #include "embedded/milestone_list.hpp"
@@ -62,7 +63,7 @@ void append_lowercase(std::string& out, std::string_view word) {
       out += common::unicode::to_lower(word);
       return;
     }
-    if (byte >= 'A' && byte <= 'Z') out[i] = static_cast<char>(byte + ('a' - 'A'));
+    out[i] = common::ascii::to_lower(out[i]);
   }
 }
 

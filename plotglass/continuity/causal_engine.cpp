@@ -6,7 +6,6 @@
 #include <unordered_set>
 
 #include "common/unicode/unicode.hpp"
-#include "common/unicode/white_space.hpp"
 #include "embedded/causal_coincidence_markers.hpp"
 #include "embedded/causal_connective_markers.hpp"
 #include "embedded/causal_decision_markers.hpp"
@@ -22,7 +21,7 @@
 #include "plotglass/substrate/advice_text.hpp"
 #include "plotglass/substrate/sentences.hpp"
 #include "plotglass/substrate/slices.hpp"
-#include "plotglass/substrate/word_counts.hpp"
+#include "plotglass/substrate/white_space_words.hpp"
 #include "plotglass/substrate/word_list.hpp"
 
 namespace plotglass::continuity::causal_engine {
@@ -114,16 +113,11 @@ NamesFound find_agent(std::string_view lowered, const NameOccurrences& names) {
 
 std::vector<ContentWord> content_words(std::string_view lowered) {
   std::vector<ContentWord> words;
-  std::size_t pos = common::unicode::skip_white_space(lowered, 0, lowered.size());
-  while (pos < lowered.size()) {
-    const std::size_t end = common::unicode::find_white_space(lowered, pos, lowered.size());
-    const std::string_view piece = lowered.substr(pos, end - pos);
-    if (piece.size() >= min_content_word_bytes) {
-      const ContentWord word(piece);
-      if (!stop_words().contains(word)) words.push_back(word);
-    }
-    pos = common::unicode::skip_white_space(lowered, end, lowered.size());
-  }
+  substrate::white_space_words::for_each(lowered, [&](std::string_view piece) {
+    if (piece.size() < min_content_word_bytes) return;
+    const ContentWord word(piece);
+    if (!stop_words().contains(word)) words.push_back(word);
+  });
   std::sort(words.begin(), words.end());
   words.erase(std::unique(words.begin(), words.end()), words.end());
   return words;
@@ -166,9 +160,9 @@ Story read_events(const std::vector<std::string_view>& scenes, const std::vector
   Story story;
   story.scene_events.resize(scenes.size());
   for (std::size_t scene = 0; scene < scenes.size(); ++scene) {
-    std::vector<std::string> sentences = substrate::sentences::split_sentences(scenes[scene]);
+    std::vector<std::string> sentences = substrate::sentences::sentence_strings(scenes[scene]);
     const std::vector<std::size_t> word_counts =
-        substrate::word_counts::whitespace_word_counts({sentences.begin(), sentences.end()});
+        substrate::white_space_words::counts({sentences.begin(), sentences.end()});
     for (std::size_t i = 0; i < sentences.size(); ++i) {
       if (word_counts[i] < min_event_words) continue;
       const std::size_t id = story.events.size();

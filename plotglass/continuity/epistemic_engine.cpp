@@ -17,7 +17,7 @@
 #include "plotglass/substrate/advice_text.hpp"
 #include "plotglass/substrate/lexicon.hpp"
 #include "plotglass/substrate/sentences.hpp"
-#include "plotglass/substrate/word_counts.hpp"
+#include "plotglass/substrate/white_space_words.hpp"
 #include "plotglass/substrate/word_list.hpp"
 
 namespace plotglass::continuity::epistemic_engine {
@@ -36,7 +36,7 @@ WordMatcher list_matcher(std::string_view blob) { return WordMatcher(substrate::
 // The keyword tests look for entries anywhere in the lower-cased text, inside
 // longer words too ("lie" in "believe").
 bool contains_any(const WordMatcher& list, std::string_view lowered) {
-  return list.automaton().find_overlapping(lowered, [](const auto&) { return true; }).has_value();
+  return list.contains_any(lowered);
 }
 
 // The three lists that weigh a sentence, in one automaton so that a sentence
@@ -66,7 +66,7 @@ struct WeightingWords {
 
   unsigned groups_in(std::string_view lowered) const {
     unsigned found = 0;
-    matcher.automaton().find_overlapping(lowered, [&](const auto& match) {
+    matcher.find_occurrence(lowered, [&](const auto& match) {
       found |= group_of[match.pattern];
       return found == all_groups;
     });
@@ -129,9 +129,9 @@ ExtractedFacts extract_facts(const std::vector<std::string_view>& scenes, const 
   ExtractedFacts extracted;
   extracted.by_scene.resize(scenes.size());
   for (std::size_t scene = 0; scene < scenes.size(); ++scene) {
-    const std::vector<std::string> sentences = substrate::sentences::split_sentences(scenes[scene]);
+    const std::vector<std::string> sentences = substrate::sentences::sentence_strings(scenes[scene]);
     const std::vector<std::size_t> word_counts =
-        substrate::word_counts::whitespace_word_counts({sentences.begin(), sentences.end()});
+        substrate::white_space_words::counts({sentences.begin(), sentences.end()});
     for (std::size_t i = 0; i < sentences.size(); ++i) {
       if (word_counts[i] < min_fact_words || is_question(sentences[i])) continue;
       const std::string lowered = common::unicode::to_lower(sentences[i]);

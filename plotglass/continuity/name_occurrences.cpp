@@ -24,7 +24,7 @@ NameOccurrences::NameOccurrences(const std::vector<std::string_view>& names) {
 }
 
 bool NameOccurrences::any(std::string_view lowered) const {
-  if (automaton_) return automaton_->find_overlapping(lowered, [](const auto&) { return true; }).has_value();
+  if (automaton_) return automaton_->contains_any(lowered);
   for (const std::string& name : lowered_names_) {
     if (lowered.find(name) != std::string_view::npos) return true;
   }

@@ -64,7 +64,7 @@ const substrate::lexicon::WordMatcher& pronoun_matcher() {
 // occurrences cannot overlap, so their end order is their start order.
 template <typename Visit>
 void for_each_pronoun(std::string_view text, Visit&& visit) {
-  pronoun_matcher().automaton().for_each_overlapping(text, [&](const substrate::aho_corasick::Match& match) {
+  pronoun_matcher().for_each_occurrence(text, [&](const substrate::aho_corasick::Match& match) {
     if (!substrate::lexicon::is_whole_word(text, match.start, match.end)) return;
     const Pronoun& pronoun = pronoun_table()[match.pattern];
     visit(PronounMatch{match.start, match.end, pronoun.gender, pronoun.role});

@@ -16,7 +16,7 @@
 #include "plotglass/substrate/advice_text.hpp"
 #include "plotglass/substrate/lexicon.hpp"
 #include "plotglass/substrate/text.hpp"
-#include "plotglass/substrate/word_counts.hpp"
+#include "plotglass/substrate/white_space_words.hpp"
 #include "plotglass/substrate/word_list.hpp"
 
 namespace plotglass::craft::dialogue_realism {
@@ -68,7 +68,7 @@ TurnMarks scan_turn(std::string_view lowered) {
   // the lowercase text exactly its substrings.
   TurnMarks marks;
   const std::size_t phrases = expository_phrases().size();
-  phrase_and_marker_matcher().automaton().for_each_overlapping(lowered, [&](const substrate::aho_corasick::Match& match) {
+  phrase_and_marker_matcher().for_each_occurrence(lowered, [&](const substrate::aho_corasick::Match& match) {
     if (match.pattern < phrases)
       marks.expository_phrase = std::min(marks.expository_phrase.value_or(match.pattern), match.pattern);
     else
@@ -180,7 +180,7 @@ void add_line_issues(const ScannedTurn& line, std::vector<DialogueIssue>& issues
   // Every word but the last needs a byte of its own and one of white space
   // after it, so a shorter turn cannot be too long.
   if (turn.text.size() <= 2 * long_turn_words) return;
-  const std::size_t words = substrate::word_counts::whitespace_word_counts({turn.text}).front();
+  const std::size_t words = substrate::white_space_words::counts({turn.text}).front();
   if (words > long_turn_words)
     issues.push_back(issue(turn.scene, "info_dump",
                            fill("{} has a {}-word dialogue turn (unrealistically long for conversation)",

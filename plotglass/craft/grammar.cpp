@@ -4,6 +4,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "common/unicode/ascii.hpp"
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "common/unicode/white_space.hpp"
@@ -65,8 +66,7 @@ std::vector<WordSpan> scan_words(std::string_view text) {
 bool same_ignoring_ascii_case(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; };
-    if (fold(a[i]) != fold(b[i])) return false;
+    if (common::ascii::to_lower(a[i]) != common::ascii::to_lower(b[i])) return false;
   }
   return true;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "common/unicode/ascii.hpp"
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "common/unicode/white_space.hpp"
@@ -10,8 +11,10 @@
 #include "plotglass/craft/prose_lists.hpp"
 #include "plotglass/substrate/advice_text.hpp"
 #include "plotglass/substrate/prose_detectors.hpp"
+#include "plotglass/substrate/sentences.hpp"
 #include "plotglass/substrate/slices.hpp"
 #include "plotglass/substrate/text.hpp"
+#include "plotglass/substrate/white_space_words.hpp"
 
 namespace plotglass::craft::prose_quality {
 namespace {
@@ -47,18 +50,6 @@ void add(Examples& examples, std::size_t scene, std::string_view issue, std::str
   examples.push_back({scene, std::string(issue), truncate(passage), std::move(suggestion)});
 }
 
-// The pieces between runs of White_Space.
-std::vector<std::string_view> words_of(std::string_view sentence) {
-  std::vector<std::string_view> words;
-  std::size_t pos = common::unicode::skip_white_space(sentence, 0, sentence.size());
-  while (pos < sentence.size()) {
-    const std::size_t end = common::unicode::find_white_space(sentence, pos, sentence.size());
-    words.push_back(sentence.substr(pos, end - pos));
-    pos = common::unicode::skip_white_space(sentence, end, sentence.size());
-  }
-  return words;
-}
-
 // Speech opens with a straight or left curly quotation mark, or an apostrophe.
 bool is_dialogue(std::string_view passage) {
   const std::string_view trimmed = common::unicode::trim_white_space(passage);
@@ -68,8 +59,7 @@ bool is_dialogue(std::string_view passage) {
 }
 
 bool is_ascii_punctuation(char c) {
-  const bool alphanumeric = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-  return c >= '!' && c <= '~' && !alphanumeric;
+  return c >= '!' && c <= '~' && !common::ascii::is_alphanumeric(c);
 }
 
 std::string_view trim_ascii_punctuation(std::string_view word) {
@@ -188,9 +178,9 @@ struct SentenceLength {
 std::vector<SentenceLength> examine_sentences(std::string_view scene_text, std::size_t scene, Examples& examples) {
   std::vector<SentenceLength> examined;
   OpenerRun openers;
-  for (const std::string_view sentence : text::split_sentences(scene_text)) {
+  for (const std::string_view sentence : substrate::sentences::sentence_views(scene_text)) {
     if (examples.size() >= own_cap) break;
-    const auto words = words_of(sentence);
+    const auto words = substrate::white_space_words::split(sentence);
     examined.push_back({sentence, words.size()});
     examine_sentence(sentence, words, scene, openers, examples);
   }

@@ -9,6 +9,7 @@
 #include "embedded/dale_chall_familiar_list.hpp"
 #include "plotglass/substrate/letters.hpp"
 #include "plotglass/substrate/rounding.hpp"
+#include "plotglass/substrate/sentences.hpp"
 #include "plotglass/substrate/text.hpp"
 #include "plotglass/substrate/word_list.hpp"
 
@@ -154,7 +155,7 @@ std::vector<double> paragraph_grades(std::string_view text, const std::vector<st
       ++words;
       syllables += tallies[next_word].syllables;
     }
-    const std::size_t sentences = substrate::text::count_sentences(paragraph);
+    const std::size_t sentences = substrate::sentences::count_terminator_runs(paragraph);
     grades.push_back(words == 0 || sentences == 0
                          ? 0.0
                          : rounded(flesch_kincaid(static_cast<double>(words), static_cast<double>(sentences),
@@ -190,7 +191,7 @@ const std::unordered_set<std::string_view>& dale_chall_familiar() {
 
 ReadabilityResult compute_readability(std::string_view text) {
   const Counts counts = count_words(text);
-  const std::size_t sentence_count = substrate::text::count_sentences(text);
+  const std::size_t sentence_count = substrate::sentences::count_terminator_runs(text);
   ReadabilityResult result;
   result.sentence_count = sentence_count;
   result.word_count = counts.words;

@@ -13,6 +13,7 @@
 #include "plotglass/substrate/aho_corasick.hpp"
 #include "plotglass/substrate/fatal.hpp"
 #include "plotglass/substrate/lexicon.hpp"
+#include "plotglass/substrate/white_space_words.hpp"
 
 namespace plotglass::structure::promise_payoff {
 
@@ -112,14 +113,10 @@ std::vector<std::string> climactic_moments(std::string_view text) {
 // tension alive: lowercased, longer than four bytes, in order.
 std::vector<std::string> echo_words(std::string_view description) {
   const std::string lowered = common::unicode::to_lower(description);
-  const std::string_view text = lowered;
   std::vector<std::string> words;
-  std::size_t pos = common::unicode::skip_white_space(text, 0, text.size());
-  while (pos < text.size()) {
-    const std::size_t end = common::unicode::find_white_space(text, pos, text.size());
-    if (end - pos > 4) words.emplace_back(text.substr(pos, end - pos));
-    pos = common::unicode::skip_white_space(text, end, text.size());
-  }
+  substrate::white_space_words::for_each(lowered, [&](std::string_view word) {
+    if (word.size() > 4) words.emplace_back(word);
+  });
   return words;
 }
 

@@ -5,11 +5,11 @@
 #include <limits>
 
 #include "common/unicode/unicode.hpp"
-#include "common/unicode/white_space.hpp"
 #include "embedded/structure_beat_list.hpp"
 #include "embedded/structure_template_list.hpp"
 #include "plotglass/structure/table_rows.hpp"
 #include "plotglass/substrate/fatal.hpp"
+#include "plotglass/substrate/white_space_words.hpp"
 
 namespace plotglass::structure::templates {
 namespace {
@@ -51,12 +51,8 @@ const StructureTemplate* find_template(const std::vector<StructureTemplate>& tem
 // its words, so testing the words covers the name too.
 std::vector<std::string> lowered_words(std::string_view name) {
   std::vector<std::string> words;
-  std::size_t position = common::unicode::skip_white_space(name, 0, name.size());
-  while (position < name.size()) {
-    const std::size_t end = common::unicode::find_white_space(name, position, name.size());
-    words.push_back(common::unicode::to_lower(name.substr(position, end - position)));
-    position = common::unicode::skip_white_space(name, end, name.size());
-  }
+  substrate::white_space_words::for_each(
+      name, [&](std::string_view word) { words.push_back(common::unicode::to_lower(word)); });
   return words;
 }
 

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "plotglass/substrate/aho_corasick.hpp"
 
@@ -40,8 +41,22 @@ class WordMatcher {
   // longest first).
   std::optional<WordMatch> find_first(std::string_view text) const;
 
-  // Every occurrence with its pattern index, for callers with their own tests.
-  const aho_corasick::AhoCorasick& automaton() const { return automaton_; }
+  // Some occurrence anywhere, inside a word or not.
+  bool contains_any(std::string_view text) const { return automaton_.contains_any(text); }
+  // For each pattern, by list index, whether it occurs anywhere.
+  std::vector<bool> found_in(std::string_view text) const { return automaton_.found_in(text); }
+
+  // Every occurrence with its pattern index, whole word or not, in overlapping
+  // order, for callers with their own tests: `visit(match)` for each.
+  template <typename Visit>
+  void for_each_occurrence(std::string_view text, Visit&& visit) const {
+    automaton_.for_each_overlapping(text, visit);
+  }
+  // The first occurrence in overlapping order for which `accept(match)` holds.
+  template <typename Accept>
+  std::optional<aho_corasick::Match> find_occurrence(std::string_view text, Accept&& accept) const {
+    return automaton_.find_overlapping(text, accept);
+  }
 
  private:
   aho_corasick::AhoCorasick automaton_;

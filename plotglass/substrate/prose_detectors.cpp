@@ -12,6 +12,7 @@
 #include "embedded/trigger_verb_list.hpp"
 #include "plotglass/substrate/fatal.hpp"
 #include "plotglass/substrate/lexicon.hpp"
+#include "plotglass/substrate/sentences.hpp"
 #include "plotglass/substrate/text.hpp"
 #include "plotglass/substrate/word_list.hpp"
 
@@ -187,7 +188,7 @@ std::vector<ProseIssue> detect_show_dont_tell(std::string_view text, std::size_t
   if (text.empty()) return issues;
   if (text.size() > examined_bytes) text = text.substr(0, common::utf8::floor_boundary(text, examined_bytes));
   const std::string_view trimmed = common::unicode::trim_white_space(text);
-  const std::vector<std::string_view> sentences = text::split_sentences(trimmed);
+  const std::vector<std::string_view> sentences = substrate::sentences::sentence_views(trimmed);
 
   for (const std::string_view sentence : sentences) {
     if (issues.size() >= max_telling_issues) break;

@@ -1,5 +1,7 @@
 #include "plotglass/substrate/slug.hpp"
 
+#include "common/unicode/ascii.hpp"
+
 namespace plotglass::substrate::slug {
 
 std::string slug(std::string_view text) {
@@ -7,11 +9,10 @@ std::string slug(std::string_view text) {
   out.reserve(text.size());
   bool pending_dash = false;
   for (const char c : text) {
-    const bool upper = c >= 'A' && c <= 'Z';
-    if (upper || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) {
+    if (common::ascii::is_alphanumeric(c)) {
       if (pending_dash && !out.empty()) out.push_back('-');
       pending_dash = false;
-      out.push_back(upper ? static_cast<char>(c + ('a' - 'A')) : c);
+      out.push_back(common::ascii::to_lower(c));
     } else {
       // Bytes of non-ASCII characters are never ASCII, so a byte walk sees
       // every other character as a run of such bytes.
