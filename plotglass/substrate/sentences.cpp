@@ -19,8 +19,8 @@ constexpr std::array<std::string_view, 27> abbreviations{
 bool is_terminator(char c) { return c == '.' || c == '!' || c == '?'; }
 
 // The characters that let a terminator run end a sentence and that are
-// skipped before the next one.
-bool is_break(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+// skipped before the next one; the form feed is a manuscript's page break.
+bool is_break(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
 
 // The word that ends at `end`: back to the previous White_Space, '"' or '\''.
 std::string_view word_before(std::string_view text, std::size_t end) {

@@ -27,7 +27,8 @@ struct SentenceSpan {
 };
 
 // Spans: a run of ".", "!" or "?" (no ellipsis) ends a sentence when the text
-// ends after it or a space, tab, line feed or carriage return follows; a lone
+// ends after it or a space, tab, line feed, form feed or carriage return
+// follows (and those are skipped before the next sentence); a lone
 // period after one of 27 abbreviations ("Mr", "etc", ...) ends none. The text
 // after the last end is the last sentence.
 std::vector<SentenceSpan> sentence_spans(std::string_view text);

@@ -31,7 +31,10 @@ TEST(SentenceSpans, BoundariesAsByteRanges) {
       {"We paid, etc. Then left.", {{0, 24}}},
       {"Is it? Yes!! No.\r\nEnd", {{0, 6}, {7, 12}, {13, 16}, {18, 21}}},
       {"  Hi.  ", {{2, 5}}},
-      {"Hi.\fBye.", {{0, 8}}},                         // a form feed is no boundary either
+      {"Hi.\fBye.", {{0, 3}, {4, 8}}},                 // a form feed, a page break, ends one
+      {"Hi.\f\f \fBye.", {{0, 3}, {7, 11}}},           // and is skipped before the next
+      {"Hi.\vBye.", {{0, 8}}},                         // a vertical tab is no boundary
+      {"Hi\f.Bye.", {{0, 8}}},                         // nor a form feed before the period
       {"He said \"Dr. Who\" twice.", {{0, 24}}},  // the word before a period starts after a quote
       {"Start \u00A0\u2003Hi. \u2003", {{0, 14}}},
   };
