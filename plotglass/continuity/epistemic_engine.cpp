@@ -33,12 +33,6 @@ constexpr std::string_view unnamed_pov = "the POV character";
 
 WordMatcher list_matcher(std::string_view blob) { return WordMatcher(substrate::word_list::lines(blob)); }
 
-// The keyword tests look for entries anywhere in the lower-cased text, inside
-// longer words too ("lie" in "believe").
-bool contains_any(const WordMatcher& list, std::string_view lowered) {
-  return list.contains_any(lowered);
-}
-
 // The three lists that weigh a sentence, in one automaton so that a sentence
 // is read once for all three: each entry's list as a bit.
 enum WeightGroup : unsigned { secrecy = 1, relationship = 2, event = 4, all_groups = 7 };
@@ -97,7 +91,9 @@ double fact_importance(std::string_view lowered, const NameOccurrences& names) {
   return std::min(importance, 1.0);
 }
 
-bool hides_from_others(std::string_view lowered) { return contains_any(private_thought_markers(), lowered); }
+// The keyword tests, here and for danger words, look for entries anywhere in
+// the lower-cased text, inside longer words too ("lie" in "believe").
+bool hides_from_others(std::string_view lowered) { return private_thought_markers().contains_any(lowered); }
 
 bool is_question(std::string_view sentence) {
   const std::string_view trimmed = common::unicode::trim_white_space(sentence);
@@ -138,7 +134,7 @@ ExtractedFacts extract_facts(const std::vector<std::string_view>& scenes, const 
       const double importance = fact_importance(lowered, names);
       if (importance < min_fact_importance) continue;
       const std::size_t id = extracted.facts.size();
-      const double irony_weight = std::min(importance + (contains_any(danger_words(), lowered) ? 0.3 : 0.0), 1.0);
+      const double irony_weight = std::min(importance + (danger_words().contains_any(lowered) ? 0.3 : 0.0), 1.0);
       extracted.traits.push_back(FactTraits{is_quoted(sentences[i]), hides_from_others(lowered), irony_weight});
       extracted.facts.push_back(StoryFact{id, sentences[i], scene, importance});
       extracted.by_scene[scene].push_back(id);
