@@ -1,5 +1,5 @@
 #pragma once
-// Letters as the craft analyses read them: the Unicode Alphabetic property,
+// Letters as the analyses read them: the Unicode Alphabetic property,
 // with ASCII answered without a property lookup.
 #include <string_view>
 

@@ -61,6 +61,19 @@ TEST(WordMatcher, BuildsFromOwnedStrings) {
   EXPECT_TRUE(WordMatcher(words).is_match("so SAD."));
 }
 
+TEST(WordMatcher, AnywhereTestsIgnoreWordEdges) {
+  const WordMatcher matcher{"lie", "hide", "lie"};
+  EXPECT_TRUE(matcher.contains_any("I BELIEVE you"));
+  EXPECT_FALSE(matcher.contains_any("l-i-e"));
+  // Every pattern is reported, a repeated one too, also once all are found.
+  EXPECT_EQ(matcher.found_in("believe"), (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(matcher.found_in("lie, hide, lie"), (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(WordMatcher({}).found_in("text"), std::vector<bool>{});
+  std::vector<std::size_t> ends;
+  matcher.for_each_occurrence("hide lie", [&](const auto& match) { ends.push_back(match.end); });
+  EXPECT_EQ(ends, (std::vector<std::size_t>{4, 8, 8}));
+}
+
 TEST(WordPositions, WordStartAndWholeWord) {
   const std::string text = "a \"b_c9 d";
   EXPECT_TRUE(is_word_start(text, 0));
