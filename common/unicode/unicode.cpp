@@ -6,6 +6,7 @@
 
 #include <stdexcept>
 
+#include "common/unicode/ascii.hpp"
 #include "common/unicode/utf8.hpp"
 
 namespace common::unicode {
@@ -31,12 +32,12 @@ bool is_white_space(char32_t cp) {
 }
 
 bool is_alphabetic(char32_t cp) {
-  if (cp < 0x80) return (cp | 0x20) >= 'a' && (cp | 0x20) <= 'z';
+  if (cp < 0x80) return ascii::is_letter(cp);
   return u_hasBinaryProperty(static_cast<UChar32>(cp), UCHAR_ALPHABETIC);
 }
 
 bool is_uppercase(char32_t cp) {
-  if (cp < 0x80) return cp >= 'A' && cp <= 'Z';
+  if (cp < 0x80) return ascii::is_upper(cp);
   return u_hasBinaryProperty(static_cast<UChar32>(cp), UCHAR_UPPERCASE);
 }
 
@@ -62,7 +63,6 @@ bool changes_when_uppercased(char32_t cp) {
   return u_hasBinaryProperty(static_cast<UChar32>(cp), UCHAR_CHANGES_WHEN_UPPERCASED);
 }
 
-std::int8_t general_category(char32_t cp) { return u_charType(static_cast<UChar32>(cp)); }
 
 bool is_numeric(char32_t cp) {
   if (cp < 0x80) return cp >= '0' && cp <= '9';
@@ -101,10 +101,7 @@ std::string to_lower(std::string_view text) {
   std::string out;
   if (is_ascii(text)) {
     out.resize(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      const char c = text[i];
-      out[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
-    }
+    for (std::size_t i = 0; i < text.size(); ++i) out[i] = ascii::to_lower(text[i]);
     return out;
   }
   out.reserve(text.size());
@@ -118,7 +115,7 @@ std::string to_lower(std::string_view text) {
 
 void append_lower(std::string& out, char32_t cp) {
   if (cp < 0x80) {
-    out.push_back(cp >= 'A' && cp <= 'Z' ? static_cast<char>(cp + ('a' - 'A')) : static_cast<char>(cp));
+    out.push_back(ascii::to_lower(static_cast<char>(cp)));
     return;
   }
   if (!u_hasBinaryProperty(static_cast<UChar32>(cp), UCHAR_CHANGES_WHEN_LOWERCASED)) {

@@ -26,9 +26,6 @@ bool is_grapheme_extend(char32_t cp);
 // and for every separator except U+0020: what a message must escape.
 bool is_printable(char32_t cp);
 
-// The general category as ICU numbers it (UCharCategory).
-std::int8_t general_category(char32_t cp);
-
 // Word_Break property value as ICU numbers it (UWordBreakValues), and
 // Extended_Pictographic, for the word segmenter.
 int word_break(char32_t cp);

@@ -20,6 +20,8 @@ struct ByteRange {
 
 namespace unicode {
 
+// The ASCII members of White_Space: space, and tab through carriage return
+// (U+0009..U+000D, the vertical tab and the form feed included).
 inline bool is_ascii_white_space(unsigned char byte) { return byte == ' ' || (byte >= 0x09 && byte <= 0x0D); }
 
 // Offset of the first character of [pos, to) that is not White_Space, or `to`.

@@ -11,17 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "plotglass/craft/lexicon.hpp"
+#include "plotglass/substrate/lexicon.hpp"
+#include "plotglass/substrate/sentences.hpp"
 #include "plotglass/substrate/text.hpp"
-#include "plotglass/substrate/utils.hpp"
 #include "plotglass/substrate/wordfreq.hpp"
 
 namespace {
 
 namespace text = plotglass::substrate::text;
-namespace utils = plotglass::substrate::utils;
+namespace sentences = plotglass::substrate::sentences;
 namespace wordfreq = plotglass::substrate::wordfreq;
-using plotglass::craft::lexicon::WordMatcher;
+using plotglass::substrate::lexicon::WordMatcher;
 
 constexpr std::size_t text_size = 1 << 20;
 
@@ -74,19 +74,19 @@ void BM_TokenizeWords(benchmark::State& state) {
 
 void BM_SentenceSpans(benchmark::State& state) {
   const std::string& input = english_text();
-  for (auto _ : state) benchmark::DoNotOptimize(utils::sentence_spans(input));
+  for (auto _ : state) benchmark::DoNotOptimize(sentences::sentence_spans(input));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.size()));
 }
 
 void BM_SplitSentencesOwned(benchmark::State& state) {
   const std::string& input = english_text();
-  for (auto _ : state) benchmark::DoNotOptimize(utils::split_sentences(input));
+  for (auto _ : state) benchmark::DoNotOptimize(sentences::sentence_strings(input));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.size()));
 }
 
 void BM_CountSentences(benchmark::State& state) {
   const std::string& input = english_text();
-  for (auto _ : state) benchmark::DoNotOptimize(text::count_sentences(input));
+  for (auto _ : state) benchmark::DoNotOptimize(sentences::count_terminator_runs(input));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * input.size()));
 }
 
@@ -118,8 +118,8 @@ void BM_WordMatcherWholeWords(benchmark::State& state) {
   std::size_t whole = 0;
   for (auto _ : state) {
     whole = 0;
-    matcher.automaton().for_each_overlapping(input, [&](const auto& match) {
-      whole += plotglass::craft::lexicon::is_whole_word(input, match.start, match.end);
+    matcher.for_each_occurrence(input, [&](const auto& match) {
+      whole += plotglass::substrate::lexicon::is_whole_word(input, match.start, match.end);
     });
     benchmark::DoNotOptimize(whole);
   }
@@ -130,7 +130,7 @@ void BM_WordMatcherWholeWords(benchmark::State& state) {
 void BM_WordMatcherIsMatchPerSentence(benchmark::State& state) {
   const std::string& input = english_text();
   const WordMatcher matcher(five_hundred_patterns());
-  const std::vector<std::string_view> sentences = text::split_sentences(input);
+  const std::vector<std::string_view> sentences = plotglass::substrate::sentences::sentence_views(input);
   for (auto _ : state) {
     std::size_t hits = 0;
     for (const std::string_view sentence : sentences) hits += matcher.is_match(sentence);

@@ -78,8 +78,8 @@ inline Json read_json(napi_env env, napi_value value) { return json_from_js(env,
 inline std::size_t read_size(napi_env env, napi_value value) { return read_u32(env, value); }
 
 // The add-on's Error as the failure that reaches JS.
-inline common::napi::Failure failure_of(const error::Error& error) {
-  return common::napi::Failure{napi_generic_failure, error::to_string(error)};
+inline common::napi::Failure failure_of(const plotglass::substrate::error::Error& error) {
+  return common::napi::Failure{napi_generic_failure, plotglass::substrate::error::to_string(error)};
 }
 
 // A failure an analysis reports in its own words, outside the add-on's Error:

@@ -463,7 +463,7 @@ napi_value track_world_state(napi_env env, napi_callback_info info) {
     const std::vector<std::string> scenes = array_of(read_string)(env, args[0]);
     const std::vector<std::string> characters = array_of(read_string)(env, args[1]);
     auto outcome = plotglass::continuity::world_state::track_world_state(scenes, characters);
-    if (const auto* failure = std::get_if<error::Error>(&outcome)) throw failure_of(*failure);
+    if (const auto* failure = std::get_if<plotglass::substrate::error::Error>(&outcome)) throw failure_of(*failure);
     return json_result(env, std::get<plotglass::continuity::world_state::WorldStateResult>(outcome));
   });
 }
@@ -523,7 +523,7 @@ napi_value entities_to_js(napi_env env, const std::vector<entity::Entity>& entit
               js::make_string(env, entity.canonical), js::make_double(env, entity.confidence),
               js::make_string(env, entity.id), string_of(entity::to_string(entity.kind)),
               js::make_int64(env, static_cast<std::int64_t>(entity.mention_count)),
-              string_of(plotglass::substrate::common_types::to_string(entity.provenance))});
+              string_of(plotglass::substrate::provenance::to_string(entity.provenance))});
   });
 }
 
@@ -568,8 +568,8 @@ napi_value resolve_coreferences(napi_env env, napi_callback_info info) {
     const std::string text = read_string(env, args[0]);
     const std::vector<std::string> names = array_of(read_string)(env, args[1]);
     const std::optional<coreference::GenderMap> genders = optional_of(map_of(read_string))(env, args[2]);
-    auto outcome = coreference::CoreferenceResolver::resolve(text, names, genders);
-    if (const auto* failure = std::get_if<error::Error>(&outcome)) throw failure_of(*failure);
+    auto outcome = coreference::resolve(text, names, genders);
+    if (const auto* failure = std::get_if<plotglass::substrate::error::Error>(&outcome)) throw failure_of(*failure);
     return coref_result_to_js(env, std::get<coreference::CorefResult>(outcome));
   });
 }
@@ -578,9 +578,9 @@ napi_value build_character_gender_map(napi_env env, napi_callback_info info) {
   return call_frame<2>(env, info, [](napi_env env, auto args) {
     const std::vector<std::string> texts = array_of(read_string)(env, args[0]);
     const std::vector<std::string> names = array_of(read_string)(env, args[1]);
-    auto outcome = coreference::CoreferenceResolver::build_character_gender_map(texts, names);
-    if (const auto* failure = std::get_if<error::Error>(&outcome)) throw failure_of(*failure);
-    return json_result(env, std::get<std::map<std::string, std::string>>(outcome));
+    auto outcome = coreference::build_character_gender_map(texts, names);
+    if (const auto* failure = std::get_if<plotglass::substrate::error::Error>(&outcome)) throw failure_of(*failure);
+    return json_result(env, std::get<coreference::GenderMap>(outcome));
   });
 }
 

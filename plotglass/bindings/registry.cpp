@@ -1,6 +1,5 @@
 // The JS functions of libplotglass, in registration order: the order in which
-// they become properties of `exports`. A function joins the table once it is
-// built.
+// they become properties of `exports`.
 #include <array>
 
 #include "common/napi/module.hpp"

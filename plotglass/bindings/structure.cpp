@@ -19,7 +19,7 @@
 #include "plotglass/structure/narrative_entropy.hpp"
 #include "plotglass/structure/opening_analysis.hpp"
 #include "plotglass/structure/promise_payoff.hpp"
-#include "plotglass/structure/structure.hpp"
+#include "plotglass/structure/templates.hpp"
 #include "plotglass/structure/thematic_argument.hpp"
 #include "plotglass/structure/theme.hpp"
 
@@ -91,7 +91,7 @@ void to_json(bindings::Json& json, const GenreComplianceResult& result) {
 
 }  // namespace plotglass::structure::genre_compliance
 
-namespace plotglass::structure::structure {
+namespace plotglass::structure::templates {
 
 void to_json(bindings::Json& json, const StructureBeat& beat) {
   json = bindings::Json{{"name", beat.name},
@@ -122,7 +122,7 @@ void to_json(bindings::Json& json, const StructureReport& report) {
                         {"beatDetails", report.beat_details},   {"suggestedTemplate", report.suggested_template}};
 }
 
-}  // namespace plotglass::structure::structure
+}  // namespace plotglass::structure::templates
 
 // Openings, narrative entropy and thematic argument: the records' JSON-like forms.
 
@@ -376,7 +376,7 @@ namespace {
 
 namespace genre = plotglass::structure::genre;
 namespace genre_compliance = plotglass::structure::genre_compliance;
-namespace templates = plotglass::structure::structure;
+namespace templates = plotglass::structure::templates;
 namespace foreshadow = plotglass::structure::foreshadow;
 namespace theme = plotglass::structure::theme;
 using common::napi::call_frame;
@@ -385,8 +385,8 @@ using common::napi::call_frame;
 
 // The value of an analysis that may fail with the add-on's Error; the Error is thrown.
 template <typename Value>
-Value value_or_throw(std::variant<Value, error::Error> outcome) {
-  if (const auto* failure = std::get_if<error::Error>(&outcome)) throw failure_of(*failure);
+Value value_or_throw(std::variant<Value, plotglass::substrate::error::Error> outcome) {
+  if (const auto* failure = std::get_if<plotglass::substrate::error::Error>(&outcome)) throw failure_of(*failure);
   return std::get<Value>(std::move(outcome));
 }
 

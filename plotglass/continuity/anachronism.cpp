@@ -5,12 +5,13 @@
 #include <cstddef>
 #include <optional>
 
+#include "common/unicode/ascii.hpp"
 #include "common/unicode/unicode.hpp"
 #include "embedded/anachronism_concept_list.hpp"
 #include "embedded/milestone_list.hpp"
 #include "embedded/phrase_milestone_list.hpp"
 #include "embedded/slang_milestone_list.hpp"
-#include "plotglass/craft/aho_corasick.hpp"
+#include "plotglass/substrate/aho_corasick.hpp"
 #include "plotglass/substrate/fatal.hpp"
 #include "plotglass/substrate/word_list.hpp"
 
@@ -62,7 +63,7 @@ void append_lowercase(std::string& out, std::string_view word) {
       out += common::unicode::to_lower(word);
       return;
     }
-    if (byte >= 'A' && byte <= 'Z') out[i] = static_cast<char>(byte + ('a' - 'A'));
+    out[i] = common::ascii::to_lower(out[i]);
   }
 }
 
@@ -132,11 +133,11 @@ const WordIndex& word_index() {
 }
 
 // All phrases in one pass over the joined text.
-const craft::aho_corasick::AhoCorasick& phrase_matcher() {
+const substrate::aho_corasick::AhoCorasick& phrase_matcher() {
   static const auto matcher = [] {
     std::vector<std::string_view> phrases;
     for (const auto& [phrase, year] : multi_word_milestones()) phrases.push_back(phrase);
-    auto built = craft::aho_corasick::AhoCorasick::build(phrases);
+    auto built = substrate::aho_corasick::AhoCorasick::build(phrases);
     if (!built) substrate::fatal::stop("invalid anachronism phrase matcher");
     return std::move(*built);
   }();
@@ -147,7 +148,7 @@ const craft::aho_corasick::AhoCorasick& phrase_matcher() {
 std::vector<bool> phrases_present(std::string_view text) {
   std::vector<bool> present(multi_word_milestones().size());
   std::size_t missing = present.size();
-  phrase_matcher().find_overlapping(text, [&](const craft::aho_corasick::Match& match) {
+  phrase_matcher().find_overlapping(text, [&](const substrate::aho_corasick::Match& match) {
     if (!present[match.pattern]) {
       present[match.pattern] = true;
       --missing;

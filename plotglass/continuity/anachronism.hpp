@@ -27,8 +27,11 @@ using ConceptEntry = std::pair<std::string_view, std::string_view>;
 
 // The fixed tables, each built on first use. Entries are lowercase.
 const std::unordered_map<std::string_view, std::int32_t>& milestones();
+// Public for its unit tests only.
 const std::vector<YearEntry>& multi_word_milestones();
+// Public for its unit tests only.
 const std::vector<YearEntry>& slang_milestones();
+// Public for its unit tests only.
 const std::vector<ConceptEntry>& medieval_anachronisms();
 
 // The year given to every modern concept found in a story set before it.

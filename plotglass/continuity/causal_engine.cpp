@@ -6,7 +6,6 @@
 #include <unordered_set>
 
 #include "common/unicode/unicode.hpp"
-#include "common/unicode/white_space.hpp"
 #include "embedded/causal_coincidence_markers.hpp"
 #include "embedded/causal_connective_markers.hpp"
 #include "embedded/causal_decision_markers.hpp"
@@ -19,17 +18,18 @@
 #include "embedded/causal_triggering_markers.hpp"
 #include "plotglass/continuity/graph.hpp"
 #include "plotglass/continuity/name_occurrences.hpp"
-#include "plotglass/craft/lexicon.hpp"
-#include "plotglass/craft/word_counts.hpp"
 #include "plotglass/substrate/advice_text.hpp"
-#include "plotglass/substrate/utils.hpp"
+#include "plotglass/substrate/lexicon.hpp"
+#include "plotglass/substrate/sentences.hpp"
+#include "plotglass/substrate/slices.hpp"
+#include "plotglass/substrate/white_space_words.hpp"
 #include "plotglass/substrate/word_list.hpp"
 
 namespace plotglass::continuity::causal_engine {
 namespace {
 
 using substrate::advice_text::fill;
-using substrate::utils::truncate_str;
+using substrate::slices::truncate_str;
 using EventGraph = DirectedGraph<std::size_t, double>;
 
 constexpr std::size_t min_event_words = 4;
@@ -113,16 +113,11 @@ NamesFound find_agent(std::string_view lowered, const NameOccurrences& names) {
 
 std::vector<ContentWord> content_words(std::string_view lowered) {
   std::vector<ContentWord> words;
-  std::size_t pos = common::unicode::skip_white_space(lowered, 0, lowered.size());
-  while (pos < lowered.size()) {
-    const std::size_t end = common::unicode::find_white_space(lowered, pos, lowered.size());
-    const std::string_view piece = lowered.substr(pos, end - pos);
-    if (piece.size() >= min_content_word_bytes) {
-      const ContentWord word(piece);
-      if (!stop_words().contains(word)) words.push_back(word);
-    }
-    pos = common::unicode::skip_white_space(lowered, end, lowered.size());
-  }
+  substrate::white_space_words::for_each(lowered, [&](std::string_view piece) {
+    if (piece.size() < min_content_word_bytes) return;
+    const ContentWord word(piece);
+    if (!stop_words().contains(word)) words.push_back(word);
+  });
   std::sort(words.begin(), words.end());
   words.erase(std::unique(words.begin(), words.end()), words.end());
   return words;
@@ -166,9 +161,9 @@ Story read_events(const std::vector<std::string_view>& scenes, const std::vector
   Story story;
   story.scene_events.resize(scenes.size());
   for (std::size_t scene = 0; scene < scenes.size(); ++scene) {
-    std::vector<std::string> sentences = substrate::utils::split_sentences(scenes[scene]);
+    std::vector<std::string> sentences = substrate::sentences::sentence_strings(scenes[scene]);
     const std::vector<std::size_t> word_counts =
-        craft::syntax_tension::whitespace_word_counts({sentences.begin(), sentences.end()});
+        substrate::white_space_words::counts({sentences.begin(), sentences.end()});
     for (std::size_t i = 0; i < sentences.size(); ++i) {
       if (word_counts[i] < min_event_words) continue;
       const std::size_t id = story.events.size();
@@ -438,7 +433,7 @@ std::string_view name_of(CausalLinkType type) {
 
 MarkerSet markers_in(std::string_view lowered) {
   // In the order of MarkerList.
-  static const craft::lexicon::WordListsMatcher matcher = [] {
+  static const substrate::lexicon::WordListsMatcher matcher = [] {
     const std::vector<std::string_view> lists[] = {
         substrate::word_list::lines(embedded::causal_decision_markers()),
         substrate::word_list::lines(embedded::causal_connective_markers()),
@@ -450,7 +445,7 @@ MarkerSet markers_in(std::string_view lowered) {
         substrate::word_list::lines(embedded::causal_coincidence_markers()),
         substrate::word_list::lines(embedded::causal_enabling_markers()),
     };
-    return craft::lexicon::WordListsMatcher(lists);
+    return substrate::lexicon::WordListsMatcher(lists);
   }();
   return matcher.lists_matched(lowered);
 }

@@ -94,8 +94,8 @@ std::shared_ptr<const NameList> name_list_of(const std::vector<std::string>& nam
                     [&] { return std::make_shared<const NameList>(names); });
 }
 
-error::Error unsearchable(const UnsearchableName& name) {
-  return error::Error::invalid_input("names[" + std::to_string(name.index) + "] is too long to search for (" +
+substrate::error::Error unsearchable(const UnsearchableName& name) {
+  return substrate::error::Error::invalid_input("names[" + std::to_string(name.index) + "] is too long to search for (" +
                                      std::to_string(name.bytes) + " bytes)");
 }
 
@@ -130,9 +130,8 @@ void add_counts(std::string_view text, const NameList& names, const std::vector<
   }
 }
 
-std::map<std::string, std::string> genders_from_counts(const NameList& names,
-                                                       const std::vector<PronounCounts>& counts) {
-  std::map<std::string, std::string> genders;
+GenderMap genders_from_counts(const NameList& names, const std::vector<PronounCounts>& counts) {
+  GenderMap genders;
   for (std::size_t i = 0; i < names.size(); ++i) genders.emplace(names.name(i), gender_from_counts(counts[i]));
   return genders;
 }
@@ -170,7 +169,11 @@ struct Resolution {
   double confidence;
 };
 
-bool is_ascii_white_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
+// Space, tab, line feed, form feed and carriage return: ASCII White_Space
+// without the vertical tab.
+bool is_ascii_white_space_but_vertical_tab(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
+}
 
 const regex::Regex& capitalized_word_regex() {
   static const regex::Regex pattern = regex::compile_fixed(R"(\b([A-Z][a-z]+)\b)", "invalid capitalized word regex");
@@ -249,7 +252,7 @@ class PronounResolver {
   std::optional<std::size_t> named_in_sentence(std::size_t position) {
     const auto after = std::lower_bound(terminators_.begin(), terminators_.end(), position);
     std::size_t start = after == terminators_.begin() ? 0 : *(after - 1) + 1;
-    while (start < text_.size() && is_ascii_white_space(text_[start])) ++start;
+    while (start < text_.size() && is_ascii_white_space_but_vertical_tab(text_[start])) ++start;
     const auto [cached, fresh] = named_in_sentences_.try_emplace(start);
     if (!fresh) return cached->second;
     const std::size_t end = after == terminators_.end() ? text_.size() : *after + 1;
@@ -343,8 +346,7 @@ CorefResult resolve_with(const NameList& list, std::string_view text, const std:
   if (!genders) {
     std::vector<PronounCounts> counts(list.size());
     add_counts(text, list, occurrences, counts);
-    const std::map<std::string, std::string> inferred = genders_from_counts(list, counts);
-    built = GenderMap(inferred.begin(), inferred.end());
+    built = genders_from_counts(list, counts);
   }
   const GenderMap& gender_map = genders ? *genders : built;
 
@@ -395,9 +397,8 @@ CorefResult resolve_with(const NameList& list, std::string_view text, const std:
 
 }  // namespace
 
-std::variant<CorefResult, error::Error> CoreferenceResolver::resolve(std::string_view text,
-                                                                     const std::vector<std::string>& names,
-                                                                     const std::optional<GenderMap>& genders) {
+std::variant<CorefResult, substrate::error::Error> resolve(std::string_view text, const std::vector<std::string>& names,
+                                                           const std::optional<GenderMap>& genders) {
   try {
     return resolve_with(*name_list_of(names), text, names, genders);
   } catch (const UnsearchableName& name) {
@@ -405,8 +406,8 @@ std::variant<CorefResult, error::Error> CoreferenceResolver::resolve(std::string
   }
 }
 
-std::variant<std::map<std::string, std::string>, error::Error> CoreferenceResolver::build_character_gender_map(
-    const std::vector<std::string>& texts, const std::vector<std::string>& names) {
+std::variant<GenderMap, substrate::error::Error> build_character_gender_map(const std::vector<std::string>& texts,
+                                                                            const std::vector<std::string>& names) {
   std::shared_ptr<const NameList> list;
   try {
     list = name_list_of(names);

@@ -3,7 +3,6 @@
 // characters by the gender they imply, byte distance and paragraph breaks;
 // and each character's gender inferred from the pronouns near its name.
 #include <cstddef>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,17 +36,16 @@ using GenderMap = std::unordered_map<std::string, std::string>;
 // Both operations refuse, as invalid input, a name too long for the regex
 // engine to hold as a pattern (about 64 KiB); the patterns of a list of names
 // are compiled once and shared by every later call with the same list.
-struct CoreferenceResolver {
-  // Resolves every pronoun of the text to one of the names, or to none. Without
-  // a gender map, one is built from the text itself.
-  static std::variant<CorefResult, error::Error> resolve(std::string_view text, const std::vector<std::string>& names,
-                                                         const std::optional<GenderMap>& genders);
 
-  // "male" or "female" for a name with at least 3 gendered pronouns within 200
-  // bytes of its occurrences, over 65% of them of that gender; "unknown"
-  // otherwise.
-  static std::variant<std::map<std::string, std::string>, error::Error> build_character_gender_map(
-      const std::vector<std::string>& texts, const std::vector<std::string>& names);
-};
+// Resolves every pronoun of the text to one of the names, or to none. Without
+// a gender map, one is built from the text itself.
+std::variant<CorefResult, substrate::error::Error> resolve(std::string_view text, const std::vector<std::string>& names,
+                                                           const std::optional<GenderMap>& genders);
+
+// "male" or "female" for a name with at least 3 gendered pronouns within 200
+// bytes of its occurrences, over 65% of them of that gender; "unknown"
+// otherwise.
+std::variant<GenderMap, substrate::error::Error> build_character_gender_map(const std::vector<std::string>& texts,
+                                                                            const std::vector<std::string>& names);
 
 }  // namespace plotglass::continuity::coreference

@@ -12,7 +12,7 @@
 #include "embedded/entity_nickname_list.hpp"
 #include "embedded/entity_title_word_list.hpp"
 #include "plotglass/substrate/rounding.hpp"
-#include "plotglass/substrate/utils.hpp"
+#include "plotglass/substrate/slug.hpp"
 #include "plotglass/substrate/word_list.hpp"
 
 namespace plotglass::continuity::entity {
@@ -222,7 +222,7 @@ Entity make_entity(std::string canonical, std::vector<std::string> aliases, std:
                    Provenance provenance) {
   const double alias_share = std::min(static_cast<double>(aliases.size()) * 0.1, 0.3);
   const double mention_share = static_cast<double>(std::min<std::size_t>(mentions, 5)) / 5 * 0.7;
-  std::string id = "ent-" + substrate::utils::slug(canonical);
+  std::string id = "ent-" + substrate::slug::slug(canonical);
   return Entity{.id = std::move(id),
                 .canonical = std::move(canonical),
                 .kind = kind,

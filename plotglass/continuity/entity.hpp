@@ -10,11 +10,11 @@
 #include <variant>
 #include <vector>
 
-#include "plotglass/substrate/common_types.hpp"
+#include "plotglass/substrate/provenance.hpp"
 
 namespace plotglass::continuity::entity {
 
-using substrate::common_types::Provenance;
+using substrate::provenance::Provenance;
 
 // One occurrence of an entity; an empty embedding means the host gave none.
 struct Mention {
@@ -56,6 +56,7 @@ std::vector<std::string> content_tokens(std::string_view surface);
 
 // The content tokens with the first one put through the nickname table
 // ("bob" becomes "robert").
+// Public for its unit tests only.
 std::vector<std::string> normalized_tokens(std::string_view surface);
 
 // The entity named `canonical` with these other surfaces and mentions: its id

@@ -14,16 +14,16 @@
 #include "embedded/epistemic_relationship_words.hpp"
 #include "embedded/epistemic_secrecy_words.hpp"
 #include "plotglass/continuity/name_occurrences.hpp"
-#include "plotglass/craft/lexicon.hpp"
-#include "plotglass/craft/word_counts.hpp"
 #include "plotglass/substrate/advice_text.hpp"
-#include "plotglass/substrate/utils.hpp"
+#include "plotglass/substrate/lexicon.hpp"
+#include "plotglass/substrate/sentences.hpp"
+#include "plotglass/substrate/white_space_words.hpp"
 #include "plotglass/substrate/word_list.hpp"
 
 namespace plotglass::continuity::epistemic_engine {
 namespace {
 
-using craft::lexicon::WordMatcher;
+using substrate::lexicon::WordMatcher;
 using substrate::advice_text::fill;
 
 constexpr std::size_t min_fact_words = 5;
@@ -32,12 +32,6 @@ constexpr std::string_view reader = "reader";
 constexpr std::string_view unnamed_pov = "the POV character";
 
 WordMatcher list_matcher(std::string_view blob) { return WordMatcher(substrate::word_list::lines(blob)); }
-
-// The keyword tests look for entries anywhere in the lower-cased text, inside
-// longer words too ("lie" in "believe").
-bool contains_any(const WordMatcher& list, std::string_view lowered) {
-  return list.automaton().find_overlapping(lowered, [](const auto&) { return true; }).has_value();
-}
 
 // The three lists that weigh a sentence, in one automaton so that a sentence
 // is read once for all three: each entry's list as a bit.
@@ -66,7 +60,7 @@ struct WeightingWords {
 
   unsigned groups_in(std::string_view lowered) const {
     unsigned found = 0;
-    matcher.automaton().find_overlapping(lowered, [&](const auto& match) {
+    matcher.find_occurrence(lowered, [&](const auto& match) {
       found |= group_of[match.pattern];
       return found == all_groups;
     });
@@ -97,7 +91,9 @@ double fact_importance(std::string_view lowered, const NameOccurrences& names) {
   return std::min(importance, 1.0);
 }
 
-bool hides_from_others(std::string_view lowered) { return contains_any(private_thought_markers(), lowered); }
+// The keyword tests, here and for danger words, look for entries anywhere in
+// the lower-cased text, inside longer words too ("lie" in "believe").
+bool hides_from_others(std::string_view lowered) { return private_thought_markers().contains_any(lowered); }
 
 bool is_question(std::string_view sentence) {
   const std::string_view trimmed = common::unicode::trim_white_space(sentence);
@@ -129,16 +125,16 @@ ExtractedFacts extract_facts(const std::vector<std::string_view>& scenes, const 
   ExtractedFacts extracted;
   extracted.by_scene.resize(scenes.size());
   for (std::size_t scene = 0; scene < scenes.size(); ++scene) {
-    const std::vector<std::string> sentences = substrate::utils::split_sentences(scenes[scene]);
+    const std::vector<std::string> sentences = substrate::sentences::sentence_strings(scenes[scene]);
     const std::vector<std::size_t> word_counts =
-        craft::syntax_tension::whitespace_word_counts({sentences.begin(), sentences.end()});
+        substrate::white_space_words::counts({sentences.begin(), sentences.end()});
     for (std::size_t i = 0; i < sentences.size(); ++i) {
       if (word_counts[i] < min_fact_words || is_question(sentences[i])) continue;
       const std::string lowered = common::unicode::to_lower(sentences[i]);
       const double importance = fact_importance(lowered, names);
       if (importance < min_fact_importance) continue;
       const std::size_t id = extracted.facts.size();
-      const double irony_weight = std::min(importance + (contains_any(danger_words(), lowered) ? 0.3 : 0.0), 1.0);
+      const double irony_weight = std::min(importance + (danger_words().contains_any(lowered) ? 0.3 : 0.0), 1.0);
       extracted.traits.push_back(FactTraits{is_quoted(sentences[i]), hides_from_others(lowered), irony_weight});
       extracted.facts.push_back(StoryFact{id, sentences[i], scene, importance});
       extracted.by_scene[scene].push_back(id);

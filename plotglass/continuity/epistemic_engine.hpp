@@ -68,10 +68,12 @@ EpistemicResult track_epistemics(const std::vector<std::string_view>& scenes,
 
 // The sentence keeps its content from the other characters present (a
 // private-thought marker such as "secretly" or "inwardly").
+// Public for its unit tests only.
 bool is_hidden_from_others(std::string_view sentence);
 
 // The names, in list order, that occur in the scene ignoring case (as
 // substrings: "Ann" is present in "planned").
+// Public for its unit tests only.
 std::vector<std::string_view> characters_present(std::string_view scene,
                                                  const std::vector<std::string_view>& characters);
 

@@ -17,11 +17,11 @@ NameOccurrences::NameOccurrences(const std::vector<std::string_view>& names) {
   for (const std::string_view name : names) lowered_names_.push_back(common::unicode::to_lower(name));
   // Lower-cased text holds no ASCII capitals, so the automaton's ASCII case
   // folding changes nothing.
-  automaton_ = craft::aho_corasick::AhoCorasick::build_within(lowered_names_, most_automaton_entries);
+  automaton_ = substrate::aho_corasick::AhoCorasick::build_within(lowered_names_, most_automaton_entries);
 }
 
 bool NameOccurrences::any(std::string_view lowered) const {
-  if (automaton_) return automaton_->find_overlapping(lowered, [](const auto&) { return true; }).has_value();
+  if (automaton_) return automaton_->contains_any(lowered);
   for (const std::string& name : lowered_names_) {
     if (lowered.find(name) != std::string_view::npos) return true;
   }
@@ -32,7 +32,7 @@ std::vector<std::size_t> NameOccurrences::first_starts(std::string_view lowered)
   std::vector<std::size_t> starts(lowered_names_.size(), std::string_view::npos);
   if (automaton_) {
     // Occurrences come by end offset, so a name's first one starts earliest.
-    automaton_->for_each_overlapping(lowered, [&](const craft::aho_corasick::Match& match) {
+    automaton_->for_each_overlapping(lowered, [&](const substrate::aho_corasick::Match& match) {
       if (starts[match.pattern] == std::string_view::npos) starts[match.pattern] = match.start;
     });
   } else {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "plotglass/craft/aho_corasick.hpp"
+#include "plotglass/substrate/aho_corasick.hpp"
 
 namespace plotglass::continuity {
 
@@ -28,7 +28,7 @@ class NameOccurrences {
   std::vector<std::string> lowered_names_;
   // Left out for a list whose automaton would take too much memory; each name
   // is then searched for on its own.
-  std::optional<craft::aho_corasick::AhoCorasick> automaton_;
+  std::optional<substrate::aho_corasick::AhoCorasick> automaton_;
 };
 
 }  // namespace plotglass::continuity

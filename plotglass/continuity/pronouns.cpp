@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "embedded/pronoun_list.hpp"
-#include "plotglass/craft/lexicon.hpp"
 #include "plotglass/substrate/fatal.hpp"
+#include "plotglass/substrate/lexicon.hpp"
 #include "plotglass/substrate/word_list.hpp"
 
 namespace plotglass::continuity::pronouns {
@@ -51,11 +51,11 @@ const std::vector<Pronoun>& pronoun_table() {
   return table;
 }
 
-const craft::lexicon::WordMatcher& pronoun_matcher() {
-  static const craft::lexicon::WordMatcher matcher = [] {
+const substrate::lexicon::WordMatcher& pronoun_matcher() {
+  static const substrate::lexicon::WordMatcher matcher = [] {
     std::vector<std::string_view> words;
     for (const Pronoun& pronoun : pronoun_table()) words.push_back(pronoun.word);
-    return craft::lexicon::WordMatcher(std::span<const std::string_view>(words));
+    return substrate::lexicon::WordMatcher(std::span<const std::string_view>(words));
   }();
   return matcher;
 }
@@ -64,8 +64,8 @@ const craft::lexicon::WordMatcher& pronoun_matcher() {
 // occurrences cannot overlap, so their end order is their start order.
 template <typename Visit>
 void for_each_pronoun(std::string_view text, Visit&& visit) {
-  pronoun_matcher().automaton().for_each_overlapping(text, [&](const craft::aho_corasick::Match& match) {
-    if (!craft::lexicon::is_whole_word(text, match.start, match.end)) return;
+  pronoun_matcher().for_each_occurrence(text, [&](const substrate::aho_corasick::Match& match) {
+    if (!substrate::lexicon::is_whole_word(text, match.start, match.end)) return;
     const Pronoun& pronoun = pronoun_table()[match.pattern];
     visit(PronounMatch{match.start, match.end, pronoun.gender, pronoun.role});
   });

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "common/unicode/ascii.hpp"
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "common/unicode/white_space.hpp"
@@ -49,7 +50,6 @@ namespace {
 // the names: the long s, the Kelvin sign and the dotted and dotless i.
 bool may_stand_for_ascii_letter(char32_t c) { return c == 0x017F || c == 0x212A || c == 0x0130 || c == 0x0131; }
 
-bool is_ascii_letter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 // "may" is a date only with White_Space and a digit after it (as the verb
 // seldom has).
@@ -86,10 +86,10 @@ bool could_begin_hint(std::string_view text, std::size_t start, std::size_t end)
       letters = letters && may_stand_for_ascii_letter(c);
       continue;
     }
-    digits = digits && c >= '0' && c <= '9';
-    letters = letters && is_ascii_letter(c);
+    digits = digits && common::ascii::is_digit(c);
+    letters = letters && common::ascii::is_letter(c);
     if (lowered.size() <= longest_name)
-      lowered.push_back(static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c));
+      lowered.push_back(common::ascii::to_lower(static_cast<char>(c)));
   }
   if (digits) return characters <= 2 || characters == 4;
   if (!letters) return false;

@@ -31,10 +31,12 @@ using Document = std::pair<std::string, std::string>;
 extern const std::string_view temporal_pattern;
 
 // The compiled pattern, built once per process.
+// Public for its unit tests only.
 const substrate::regex::Regex& temporal_re();
 
 // The leftmost time expression of the text with its White_Space runs turned
 // into single spaces, letter case kept; nothing when there is none.
+// Public for its unit tests only.
 std::optional<std::string> first_time_hint(std::string_view text);
 
 // One entry per document, in input order.

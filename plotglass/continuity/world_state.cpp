@@ -206,14 +206,14 @@ WorldStateResult track(const std::vector<std::string>& scenes, const std::vector
 
 }  // namespace
 
-std::variant<WorldStateResult, error::Error> track_world_state(const std::vector<std::string>& scenes,
+std::variant<WorldStateResult, substrate::error::Error> track_world_state(const std::vector<std::string>& scenes,
                                                                const std::vector<std::string>& characters) {
   try {
     return track(scenes, characters);
   } catch (const regex::CompileError& failure) {
-    return error::Error::analysis_failed(std::string("world-state patterns: ") + failure.what());
+    return substrate::error::Error::analysis_failed(std::string("world-state patterns: ") + failure.what());
   } catch (const regex::MatchError& failure) {
-    return error::Error::analysis_failed(std::string("world-state patterns: ") + failure.what());
+    return substrate::error::Error::analysis_failed(std::string("world-state patterns: ") + failure.what());
   }
 }
 

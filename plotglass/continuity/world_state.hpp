@@ -66,7 +66,7 @@ struct WorldStateResult {
 
 // An analysis failure when the engine cannot compile the patterns for these
 // names or cannot finish a search.
-std::variant<WorldStateResult, error::Error> track_world_state(const std::vector<std::string>& scenes,
+std::variant<WorldStateResult, substrate::error::Error> track_world_state(const std::vector<std::string>& scenes,
                                                                const std::vector<std::string>& characters);
 
 }  // namespace plotglass::continuity::world_state

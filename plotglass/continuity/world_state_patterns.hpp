@@ -56,6 +56,7 @@ struct Patterns {
 
 // The names, longest first in bytes (equal lengths keep their order), each
 // escaped, joined by "|". Empty names are left out: they name nobody.
+// Public for its unit tests only.
 std::string name_alternation(const std::vector<std::string>& characters);
 
 // Compiles the set for one alternation; throws regex::CompileError when the
@@ -68,6 +69,7 @@ std::shared_ptr<const Patterns> compile_patterns(const std::string& alternation)
 std::shared_ptr<const Patterns> compile_cached(const std::vector<std::string>& characters);
 
 // How many sets the cache holds now.
+// Public for its unit tests only.
 std::size_t cached_pattern_sets();
 
 }  // namespace plotglass::continuity::world_state

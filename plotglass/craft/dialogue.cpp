@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "common/unicode/ascii.hpp"
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/white_space.hpp"
 #include "embedded/speech_verb_list.hpp"
-#include "plotglass/substrate/common_types.hpp"
 #include "plotglass/substrate/regex.hpp"
+#include "plotglass/substrate/slices.hpp"
 #include "plotglass/substrate/word_list.hpp"
 
 namespace plotglass::craft::dialogue {
@@ -16,7 +17,7 @@ namespace {
 
 namespace regex = plotglass::substrate::regex;
 using common::unicode::to_lower;
-using plotglass::substrate::common_types::safe_substr;
+using plotglass::substrate::slices::safe_substr;
 
 // How far before and after a quote its speech tag may stand, in bytes.
 constexpr std::size_t tag_window = 80;
@@ -80,18 +81,14 @@ const std::array<regex::Regex, 3>& quote_patterns() {
   return patterns;
 }
 
-bool is_ascii_alphanumeric(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
 // Where `name` first occurs in `text`, when that occurrence has no ASCII
 // letter or digit right before or after it. Later occurrences are not tried.
 std::optional<std::size_t> first_standalone_occurrence(std::string_view text, std::string_view name) {
   const std::size_t at = text.find(name);
   if (at == std::string_view::npos) return std::nullopt;
   const std::size_t after = at + name.size();
-  if (at > 0 && is_ascii_alphanumeric(text[at - 1])) return std::nullopt;
-  if (after < text.size() && is_ascii_alphanumeric(text[after])) return std::nullopt;
+  if (at > 0 && common::ascii::is_alphanumeric(text[at - 1])) return std::nullopt;
+  if (after < text.size() && common::ascii::is_alphanumeric(text[after])) return std::nullopt;
   return at;
 }
 

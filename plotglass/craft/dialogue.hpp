@@ -46,17 +46,21 @@ std::vector<DialogueLine> extract_dialogue(std::string_view text, std::size_t sc
 // start; passages of different styles may nest. A passage of white space only
 // is no quote. A curly closing mark directly followed by a letter is an
 // apostrophe inside the passage ("don’t").
+// Public for its unit tests only.
 std::vector<Quote> find_quotes(std::string_view text);
 
 // The known character that a speech tag in the window names.
+// Public for its unit tests only.
 std::optional<std::string> match_speech_tag(std::string_view window,
                                             const std::vector<std::string>& known_characters);
 
 // The first speech verb of the window as a whole word.
+// Public for its unit tests only.
 std::optional<std::string> extract_verb_from_window(std::string_view window);
 
 // The known character whose whole name, or whose first word, equals `name`
 // ignoring case; the first in list order.
+// Public for its unit tests only.
 std::optional<std::string> resolve_name(std::string_view name, const std::vector<std::string>& known_characters);
 
 }  // namespace plotglass::craft::dialogue

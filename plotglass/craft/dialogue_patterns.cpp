@@ -12,6 +12,7 @@
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/white_space.hpp"
 #include "embedded/dialogue_contraction_list.hpp"
+#include "plotglass/substrate/white_space_words.hpp"
 #include "plotglass/substrate/word_list.hpp"
 
 namespace plotglass::craft::dialogue {
@@ -69,21 +70,18 @@ CharacterLines read_lines(std::vector<const DialogueLine*> lines) {
   }
   std::unordered_set<std::string_view> distinct;
   for (const std::string& lowered : lowered_quotes) {
-    std::size_t at = common::unicode::skip_white_space(lowered, 0, lowered.size());
-    while (at < lowered.size()) {
-      const std::size_t end = common::unicode::find_white_space(lowered, at, lowered.size());
-      const std::string_view word = strip_edge_marks(std::string_view(lowered).substr(at, end - at));
-      at = common::unicode::skip_white_space(lowered, end, lowered.size());
+    substrate::white_space_words::for_each(lowered, [&](std::string_view piece) {
+      const std::string_view word = strip_edge_marks(piece);
       ++read.raw_words;
       if (word.empty()) {
         read.has_empty_word = true;
-        continue;
+        return;
       }
       ++read.words;
       read.word_bytes += word.size();
       distinct.insert(word);
       if (word.find('\'') != std::string_view::npos && contraction_forms().contains(word)) ++read.contractions;
-    }
+    });
   }
   read.distinct_words = distinct.size();
   read.lines = std::move(lines);

@@ -13,10 +13,10 @@
 #include "embedded/expository_phrase_list.hpp"
 #include "embedded/formal_marker_list.hpp"
 #include "embedded/realism_contraction_list.hpp"
-#include "plotglass/craft/lexicon.hpp"
-#include "plotglass/craft/word_counts.hpp"
 #include "plotglass/substrate/advice_text.hpp"
+#include "plotglass/substrate/lexicon.hpp"
 #include "plotglass/substrate/text.hpp"
+#include "plotglass/substrate/white_space_words.hpp"
 #include "plotglass/substrate/word_list.hpp"
 
 namespace plotglass::craft::dialogue_realism {
@@ -47,11 +47,11 @@ const std::vector<std::string_view>& expository_phrases() {
 }
 
 // The expository phrases, then the formal markers: both lists in one pass.
-const lexicon::WordMatcher& phrase_and_marker_matcher() {
-  static const lexicon::WordMatcher matcher = [] {
+const substrate::lexicon::WordMatcher& phrase_and_marker_matcher() {
+  static const substrate::lexicon::WordMatcher matcher = [] {
     std::vector<std::string_view> patterns = expository_phrases();
     patterns.insert(patterns.end(), formal_markers().begin(), formal_markers().end());
-    return lexicon::WordMatcher(std::span<const std::string_view>(patterns));
+    return substrate::lexicon::WordMatcher(std::span<const std::string_view>(patterns));
   }();
   return matcher;
 }
@@ -68,7 +68,7 @@ TurnMarks scan_turn(std::string_view lowered) {
   // the lowercase text exactly its substrings.
   TurnMarks marks;
   const std::size_t phrases = expository_phrases().size();
-  phrase_and_marker_matcher().automaton().for_each_overlapping(lowered, [&](const aho_corasick::Match& match) {
+  phrase_and_marker_matcher().for_each_occurrence(lowered, [&](const substrate::aho_corasick::Match& match) {
     if (match.pattern < phrases)
       marks.expository_phrase = std::min(marks.expository_phrase.value_or(match.pattern), match.pattern);
     else
@@ -180,7 +180,7 @@ void add_line_issues(const ScannedTurn& line, std::vector<DialogueIssue>& issues
   // Every word but the last needs a byte of its own and one of white space
   // after it, so a shorter turn cannot be too long.
   if (turn.text.size() <= 2 * long_turn_words) return;
-  const std::size_t words = syntax_tension::whitespace_word_counts({turn.text}).front();
+  const std::size_t words = substrate::white_space_words::counts({turn.text}).front();
   if (words > long_turn_words)
     issues.push_back(issue(turn.scene, "info_dump",
                            fill("{} has a {}-word dialogue turn (unrealistically long for conversation)",
@@ -264,7 +264,7 @@ DialogueRealismResult analyze_dialogue_realism(const std::vector<DialogueTurn>& 
   for (std::size_t i = 0; i < voices.size(); ++i)
     for (std::size_t j = i + 1; j < voices.size(); ++j)
       result.voice_pairs.push_back({std::string(voices[i].name), std::string(voices[j].name),
-                                    substrate::utils::map_cosine_similarity(voices[i].fingerprint.word_frequencies,
+                                    substrate::similarity::map_cosine_similarity(voices[i].fingerprint.word_frequencies,
                                                                             voices[j].fingerprint.word_frequencies)});
 
   for (const ScannedTurn& line : scanned) add_line_issues(line, result.issues);

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "plotglass/substrate/utils.hpp"
+#include "plotglass/substrate/similarity.hpp"
 
 namespace plotglass::craft::dialogue_realism {
 
@@ -21,7 +21,7 @@ struct DialogueTurn {
 
 // The word use of one character's turns.
 struct VoiceFingerprint {
-  substrate::utils::WordWeights word_frequencies;  // each word's share of all words
+  substrate::similarity::WordWeights word_frequencies;  // each word's share of all words
   std::size_t total_words = 0;
   std::size_t turns = 0;
   std::size_t contractions = 0;
@@ -77,6 +77,7 @@ struct DialogueRealismResult {
 DialogueRealismResult analyze_dialogue_realism(const std::vector<DialogueTurn>& lines,
                                                const std::vector<std::string_view>& characters);
 
+// Public for its unit tests only.
 VoiceFingerprint build_fingerprint(const std::vector<std::string_view>& turns);
 
 // 0..1: formal markers per turn, less what contractions take away.

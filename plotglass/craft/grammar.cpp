@@ -5,10 +5,11 @@
 #include <optional>
 #include <unordered_map>
 
+#include "common/unicode/ascii.hpp"
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "common/unicode/white_space.hpp"
-#include "plotglass/craft/letters.hpp"
+#include "plotglass/substrate/letters.hpp"
 #include "plotglass/substrate/shared_cache.hpp"
 #include "plotglass/substrate/wordfreq.hpp"
 
@@ -16,6 +17,7 @@ namespace plotglass::craft::grammar {
 
 namespace {
 
+using substrate::letters::is_letter;
 namespace unicode = common::unicode;
 namespace utf8 = common::utf8;
 
@@ -66,8 +68,7 @@ std::vector<WordSpan> scan_words(std::string_view text) {
 bool same_ignoring_ascii_case(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
-    const auto fold = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c; };
-    if (fold(a[i]) != fold(b[i])) return false;
+    if (common::ascii::to_lower(a[i]) != common::ascii::to_lower(b[i])) return false;
   }
   return true;
 }

@@ -26,7 +26,7 @@ FusedRanking reciprocal_rank_fusion(const std::vector<std::vector<std::string>>&
       fused[entry->second].second += contribution;
     }
   }
-  substrate::utils::sort_by_score_desc(fused);
+  substrate::sort_by_score::sort_by_score_desc(fused);
   if (fused.size() > limit) fused.resize(limit);
   return fused;
 }

@@ -6,14 +6,16 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "common/unicode/ascii.hpp"
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
-#include "common/unicode/white_space.hpp"
 #include "embedded/action_verb_list.hpp"
 #include "embedded/non_noun_list.hpp"
-#include "plotglass/craft/letters.hpp"
 #include "plotglass/substrate/advice_text.hpp"
+#include "plotglass/substrate/letters.hpp"
 #include "plotglass/substrate/rounding.hpp"
+#include "plotglass/substrate/sentences.hpp"
+#include "plotglass/substrate/white_space_words.hpp"
 #include "plotglass/substrate/word_list.hpp"
 
 namespace plotglass::craft::pacing {
@@ -21,6 +23,8 @@ namespace plotglass::craft::pacing {
 namespace {
 
 using substrate::round_to;
+using substrate::letters::is_ascii;
+using substrate::letters::is_letter;
 
 using WordSet = std::unordered_set<std::string_view>;
 
@@ -103,11 +107,11 @@ void clean(std::string_view token, CleanedWord& word) {
   word.lower.clear();
   if (is_ascii(token)) {
     for (const char c : token) {
-      if (is_ascii_letter(c)) word.lower.push_back(static_cast<char>(c | 0x20));
+      if (common::ascii::is_letter(c)) word.lower.push_back(common::ascii::to_lower(c));
     }
     word.letter_bytes = word.lower.size();
-    const auto first = std::find_if(token.begin(), token.end(), is_ascii_letter);
-    word.starts_upper = first != token.end() && *first >= 'A' && *first <= 'Z';
+    const auto first = std::find_if(token.begin(), token.end(), common::ascii::is_letter);
+    word.starts_upper = first != token.end() && common::ascii::is_upper(*first);
     word.starts_lower = first != token.end() && !word.starts_upper;
     return;
   }
@@ -121,11 +125,6 @@ void clean(std::string_view token, CleanedWord& word) {
   const char32_t first = common::utf8::decode(letters, 0).code_point;
   word.starts_upper = common::unicode::is_uppercase(first);
   word.starts_lower = common::unicode::is_lowercase(first);
-}
-
-bool ends_sentence(std::string_view token) {
-  const char last = token.back();
-  return last == '.' || last == '!' || last == '?';
 }
 
 // Merges `added` (sorted, without repeats, none of them seen) into `seen`.
@@ -199,26 +198,21 @@ SeenNouns seen_nouns_of(std::vector<std::string> nouns) {
 }
 
 SceneInfoDensity analyze_scene_info_density(std::string_view text, SeenNouns& seen_nouns) {
-  namespace unicode = common::unicode;
   std::size_t tokens = 0;
   std::size_t entities = 0;
   std::size_t actions = 0;
   std::vector<std::string> nouns;
   bool at_sentence_start = true;
   CleanedWord word;
-  std::size_t pos = unicode::skip_white_space(text, 0, text.size());
-  while (pos < text.size()) {
-    const std::size_t end = unicode::find_white_space(text, pos, text.size());
-    const std::string_view token = text.substr(pos, end - pos);
-    pos = unicode::skip_white_space(text, end, text.size());
+  substrate::white_space_words::for_each(text, [&](std::string_view token) {
     ++tokens;
     clean(token, word);
-    if (word.letter_bytes == 0) continue;
+    if (word.letter_bytes == 0) return;
     if (action_verbs().contains(word.lower)) ++actions;
     if (word.starts_upper && !at_sentence_start) ++entities;
     if (word.letter_bytes >= 4 && word.starts_lower && !non_nouns().contains(word.lower)) nouns.push_back(word.lower);
-    at_sentence_start = ends_sentence(token);
-  }
+    at_sentence_start = substrate::sentences::ends_with_terminator(token);
+  });
   if (tokens == 0) return {};
 
   SceneInfoDensity density;

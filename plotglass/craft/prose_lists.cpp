@@ -19,8 +19,8 @@ std::unordered_set<std::string_view> word_set(std::string_view blob) {
 
 }  // namespace
 
-const lexicon::WordMatcher& filter_word_matcher() {
-  static const lexicon::WordMatcher matcher(word_list::lines(embedded::filter_word_list()));
+const substrate::lexicon::WordMatcher& filter_word_matcher() {
+  static const substrate::lexicon::WordMatcher matcher(word_list::lines(embedded::filter_word_list()));
   return matcher;
 }
 
@@ -44,9 +44,9 @@ const std::vector<std::string_view>& cliche_phrases() {
   return phrases;
 }
 
-const aho_corasick::AhoCorasick& cliche_matcher() {
+const substrate::aho_corasick::AhoCorasick& cliche_matcher() {
   static const auto matcher = [] {
-    auto built = aho_corasick::AhoCorasick::build(cliche_phrases(), aho_corasick::Case::sensitive);
+    auto built = substrate::aho_corasick::AhoCorasick::build(cliche_phrases(), substrate::aho_corasick::Case::sensitive);
     if (!built) substrate::fatal::stop("cliche automaton");
     return std::move(*built);
   }();

@@ -5,15 +5,15 @@
 #include <unordered_set>
 #include <vector>
 
-#include "plotglass/craft/aho_corasick.hpp"
-#include "plotglass/craft/lexicon.hpp"
+#include "plotglass/substrate/aho_corasick.hpp"
+#include "plotglass/substrate/lexicon.hpp"
 #include "plotglass/substrate/regex.hpp"
 
 namespace plotglass::craft::prose_quality {
 
 // Ten verbs of perception and thought that put the narrator between reader
 // and scene ("felt", "noticed", ...).
-const lexicon::WordMatcher& filter_word_matcher();
+const substrate::lexicon::WordMatcher& filter_word_matcher();
 
 // A word ending in "ly", case-sensitive.
 const substrate::regex::Regex& adverb_re();
@@ -26,6 +26,6 @@ const std::unordered_set<std::string_view>& purple_adjectives();
 // The lower-case cliche phrases, in list order, and their case-sensitive,
 // non-overlapping matcher (pattern i is phrase i).
 const std::vector<std::string_view>& cliche_phrases();
-const aho_corasick::AhoCorasick& cliche_matcher();
+const substrate::aho_corasick::AhoCorasick& cliche_matcher();
 
 }  // namespace plotglass::craft::prose_quality

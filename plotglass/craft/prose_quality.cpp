@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "common/unicode/ascii.hpp"
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "common/unicode/white_space.hpp"
@@ -10,12 +11,15 @@
 #include "plotglass/craft/prose_lists.hpp"
 #include "plotglass/substrate/advice_text.hpp"
 #include "plotglass/substrate/prose_detectors.hpp"
+#include "plotglass/substrate/sentences.hpp"
+#include "plotglass/substrate/slices.hpp"
 #include "plotglass/substrate/text.hpp"
-#include "plotglass/substrate/utils.hpp"
+#include "plotglass/substrate/white_space_words.hpp"
 
 namespace plotglass::craft::prose_quality {
 namespace {
 
+namespace prose_detectors = substrate::prose_detectors;
 namespace text = substrate::text;
 using common::unicode::to_lower;
 using substrate::advice_text::fill;
@@ -46,18 +50,6 @@ void add(Examples& examples, std::size_t scene, std::string_view issue, std::str
   examples.push_back({scene, std::string(issue), truncate(passage), std::move(suggestion)});
 }
 
-// The pieces between runs of White_Space.
-std::vector<std::string_view> words_of(std::string_view sentence) {
-  std::vector<std::string_view> words;
-  std::size_t pos = common::unicode::skip_white_space(sentence, 0, sentence.size());
-  while (pos < sentence.size()) {
-    const std::size_t end = common::unicode::find_white_space(sentence, pos, sentence.size());
-    words.push_back(sentence.substr(pos, end - pos));
-    pos = common::unicode::skip_white_space(sentence, end, sentence.size());
-  }
-  return words;
-}
-
 // Speech opens with a straight or left curly quotation mark, or an apostrophe.
 bool is_dialogue(std::string_view passage) {
   const std::string_view trimmed = common::unicode::trim_white_space(passage);
@@ -67,8 +59,7 @@ bool is_dialogue(std::string_view passage) {
 }
 
 bool is_ascii_punctuation(char c) {
-  const bool alphanumeric = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-  return c >= '!' && c <= '~' && !alphanumeric;
+  return c >= '!' && c <= '~' && !common::ascii::is_alphanumeric(c);
 }
 
 std::string_view trim_ascii_punctuation(std::string_view word) {
@@ -146,7 +137,7 @@ void examine_sentence(std::string_view sentence, const std::vector<std::string_v
     add(examples, scene, "overlong_sentence", sentence,
         fill("This {}-word sentence may lose readers. Consider splitting it.", {count}));
   }
-  if (count > passive_words && text::passive_regex().is_match(sentence)) {
+  if (count > passive_words && prose_detectors::passive_regex().is_match(sentence)) {
     add(examples, scene, "passive_voice", sentence, "Consider rewriting in active voice for stronger impact.");
   }
   if (const auto adverbs = adverbs_of(sentence); adverbs.size() >= adverb_run) {
@@ -187,9 +178,9 @@ struct SentenceLength {
 std::vector<SentenceLength> examine_sentences(std::string_view scene_text, std::size_t scene, Examples& examples) {
   std::vector<SentenceLength> examined;
   OpenerRun openers;
-  for (const std::string_view sentence : text::split_sentences(scene_text)) {
+  for (const std::string_view sentence : substrate::sentences::sentence_views(scene_text)) {
     if (examples.size() >= own_cap) break;
-    const auto words = words_of(sentence);
+    const auto words = substrate::white_space_words::split(sentence);
     examined.push_back({sentence, words.size()});
     examine_sentence(sentence, words, scene, openers, examples);
   }
@@ -201,7 +192,7 @@ std::vector<SentenceLength> examine_sentences(std::string_view scene_text, std::
 void find_cliches(std::string_view scene_text, std::size_t scene, Examples& examples) {
   if (examples.size() >= own_cap) return;
   const lowered_text::LoweredText lowered(scene_text);
-  cliche_matcher().for_each_non_overlapping(lowered.text(), [&](const aho_corasick::Match& match) {
+  cliche_matcher().for_each_non_overlapping(lowered.text(), [&](const substrate::aho_corasick::Match& match) {
     if (examples.size() >= own_cap) return;
     const std::size_t start = lowered.original_start(match.start);
     const std::size_t end = lowered.original_end(match.end);
@@ -272,7 +263,7 @@ void examine_scene(std::string_view scene_text, std::size_t scene, Examples& exa
   detect_monotonous_rhythm(sentences, scene, examples);
 }
 
-void append_issues(const std::vector<text::ProseIssue>& issues, Examples& examples) {
+void append_issues(const std::vector<prose_detectors::ProseIssue>& issues, Examples& examples) {
   for (const auto& issue : issues) examples.push_back({issue.index, issue.kind, issue.excerpt, issue.message});
 }
 
@@ -280,7 +271,7 @@ void append_issues(const std::vector<text::ProseIssue>& issues, Examples& exampl
 
 std::string truncate(std::string_view text) {
   if (text.size() <= snippet_limit) return std::string(text);
-  return std::string(substrate::utils::truncate_str(text, snippet_limit)) + "...";
+  return std::string(substrate::slices::truncate_str(text, snippet_limit)) + "...";
 }
 
 std::vector<ProseExample> collect_prose_examples(const std::vector<std::string_view>& scenes) {
@@ -289,8 +280,8 @@ std::vector<ProseExample> collect_prose_examples(const std::vector<std::string_v
     examine_scene(scenes[scene], scene, examples);
   }
   for (std::size_t scene = 0; scene < scenes.size() && examples.size() < collection_cap; ++scene) {
-    append_issues(text::detect_show_dont_tell(scenes[scene], scene), examples);
-    append_issues(text::detect_word_echoes(scenes[scene], scene), examples);
+    append_issues(prose_detectors::detect_show_dont_tell(scenes[scene], scene), examples);
+    append_issues(prose_detectors::detect_word_echoes(scenes[scene], scene), examples);
   }
   return examples;
 }

@@ -27,6 +27,7 @@ std::vector<ProseExample> collect_prose_examples(const std::vector<std::string_v
 
 // The text when it has at most 120 bytes; otherwise its longest prefix of at
 // most 120 bytes that ends on a character boundary, followed by "...".
+// Public for its unit tests only.
 std::string truncate(std::string_view text);
 
 }  // namespace plotglass::craft::prose_quality

@@ -7,8 +7,9 @@
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "embedded/dale_chall_familiar_list.hpp"
-#include "plotglass/craft/letters.hpp"
+#include "plotglass/substrate/letters.hpp"
 #include "plotglass/substrate/rounding.hpp"
+#include "plotglass/substrate/sentences.hpp"
 #include "plotglass/substrate/text.hpp"
 #include "plotglass/substrate/word_list.hpp"
 
@@ -17,6 +18,7 @@ namespace plotglass::craft::readability {
 namespace {
 
 using substrate::round_to;
+using substrate::letters::is_letter;
 
 namespace utf8 = common::utf8;
 
@@ -155,7 +157,7 @@ std::vector<double> paragraph_grades(std::string_view text, const std::vector<st
       ++words;
       syllables += tallies[next_word].syllables;
     }
-    const std::size_t sentences = substrate::text::count_sentences(paragraph);
+    const std::size_t sentences = substrate::sentences::count_terminator_runs(paragraph);
     grades.push_back(words == 0 || sentences == 0
                          ? 0.0
                          : rounded(flesch_kincaid(static_cast<double>(words), static_cast<double>(sentences),
@@ -191,7 +193,7 @@ const std::unordered_set<std::string_view>& dale_chall_familiar() {
 
 ReadabilityResult compute_readability(std::string_view text) {
   const Counts counts = count_words(text);
-  const std::size_t sentence_count = substrate::text::count_sentences(text);
+  const std::size_t sentence_count = substrate::sentences::count_terminator_runs(text);
   ReadabilityResult result;
   result.sentence_count = sentence_count;
   result.word_count = counts.words;
@@ -223,7 +225,7 @@ ReadabilityResult compute_readability(std::string_view text) {
                          grade_label(result.ari),          grade_label(result.coleman_liau),
                          flesch_ease_label(result.flesch_ease), dale_chall_label(result.dale_chall)};
 
-  const std::vector<std::string_view> paragraphs = paragraph_slices(text);
+  const std::vector<std::string_view> paragraphs = substrate::paragraphs::paragraph_slices(text);
   if (paragraphs.size() < 2) {
     result.paragraph_grades = {result.fkgl};
   } else {

@@ -9,7 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "plotglass/craft/paragraphs.hpp"
+#include "plotglass/substrate/paragraphs.hpp"
 
 namespace plotglass::craft::readability {
 
@@ -44,9 +44,11 @@ struct ReadabilityResult {
 // The words of a text: the pieces between characters that are neither
 // alphabetic nor the straight apostrophe, kept when they hold a letter. The
 // typographic apostrophe cuts ("don’t" gives "don" and "t").
+// Public for its unit tests only.
 std::vector<std::string_view> word_slices(std::string_view text);
 
 // The 920 familiar words of Dale-Chall, lowercase.
+// Public for its unit tests only.
 const std::unordered_set<std::string_view>& dale_chall_familiar();
 
 ReadabilityResult compute_readability(std::string_view text);

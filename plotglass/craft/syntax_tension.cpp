@@ -6,15 +6,17 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "common/unicode/ascii.hpp"
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "common/unicode/white_space.hpp"
 #include "embedded/suspense_word_list.hpp"
-#include "plotglass/craft/letters.hpp"
-#include "plotglass/craft/paragraphs.hpp"
-#include "plotglass/craft/word_counts.hpp"
+#include "plotglass/substrate/letters.hpp"
+#include "plotglass/substrate/paragraphs.hpp"
 #include "plotglass/substrate/rounding.hpp"
+#include "plotglass/substrate/sentences.hpp"
 #include "plotglass/substrate/text.hpp"
+#include "plotglass/substrate/white_space_words.hpp"
 #include "plotglass/substrate/word_list.hpp"
 
 namespace plotglass::craft::syntax_tension {
@@ -22,6 +24,8 @@ namespace plotglass::craft::syntax_tension {
 namespace {
 
 using substrate::round_to;
+using substrate::letters::is_ascii;
+using substrate::letters::is_letter;
 
 namespace unicode = common::unicode;
 
@@ -88,11 +92,11 @@ double dialogue_shift_score(std::string_view text) {
 }
 
 double paragraph_burst_score(std::string_view text) {
-  const std::vector<std::string_view> paragraphs = readability::paragraph_slices(text);
+  const std::vector<std::string_view> paragraphs = substrate::paragraphs::paragraph_slices(text);
   if (paragraphs.size() < 3) return 0;
   std::vector<bool> is_short;
   for (const std::string_view paragraph : paragraphs)
-    is_short.push_back(substrate::text::count_sentences(paragraph) < short_paragraph_sentences);
+    is_short.push_back(substrate::sentences::count_terminator_runs(paragraph) < short_paragraph_sentences);
   const std::size_t runs = count_bursts(is_short.size(), [&](std::size_t index) { return is_short[index]; });
   const auto short_count = std::count(is_short.begin(), is_short.end(), true);
   const double count = static_cast<double>(paragraphs.size());
@@ -135,11 +139,11 @@ bool is_suspense_word(std::string_view word) {
   }
   std::size_t start = 0;
   std::size_t end = word.size();
-  while (start < end && !is_ascii_letter(word[start])) ++start;
-  while (end > start && !is_ascii_letter(word[end - 1])) --end;
+  while (start < end && !common::ascii::is_letter(word[start])) ++start;
+  while (end > start && !common::ascii::is_letter(word[end - 1])) --end;
   if (end - start < shortest || end - start > longest) return false;
   std::array<char, 32> lower;
-  for (std::size_t i = start; i < end; ++i) lower[i - start] = static_cast<char>(word[i] | (is_ascii_letter(word[i]) ? 0x20 : 0));
+  for (std::size_t i = start; i < end; ++i) lower[i - start] = common::ascii::to_lower(word[i]);
   return words.contains(std::string_view(lower.data(), end - start));
 }
 
@@ -147,13 +151,10 @@ bool is_suspense_word(std::string_view word) {
 double suspense_keyword_score(std::string_view text) {
   std::size_t words = 0;
   std::size_t hits = 0;
-  std::size_t pos = unicode::skip_white_space(text, 0, text.size());
-  while (pos < text.size()) {
-    const std::size_t end = unicode::find_white_space(text, pos, text.size());
+  substrate::white_space_words::for_each(text, [&](std::string_view word) {
     ++words;
-    hits += is_suspense_word(text.substr(pos, end - pos));
-    pos = unicode::skip_white_space(text, end, text.size());
-  }
+    hits += is_suspense_word(word);
+  });
   if (words == 0) return 0;
   return std::min(static_cast<double>(hits) / static_cast<double>(words) * 100 / 3, 1.0);
 }
@@ -163,9 +164,9 @@ double suspense_keyword_score(std::string_view text) {
 SceneTensionResult analyze_scene_text(std::string_view text) {
   const std::string_view trimmed = unicode::trim_white_space(text);
   if (trimmed.empty()) return {};
-  const std::vector<std::string_view> sentences = substrate::text::split_sentences(trimmed);
+  const std::vector<std::string_view> sentences = substrate::sentences::sentence_views(trimmed);
   if (sentences.empty()) return {};
-  const std::vector<std::size_t> words = whitespace_word_counts(sentences);
+  const std::vector<std::size_t> words = substrate::white_space_words::counts(sentences);
   const double n = static_cast<double>(sentences.size());
   double total_words = 0;
   for (const std::size_t count : words) total_words += static_cast<double>(count);

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "common/unicode/ascii.hpp"
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "embedded/foreshadow_cue_list.hpp"
@@ -88,7 +89,7 @@ bool is_qualifying(std::string_view token) {
   for (std::size_t at = 0; at < token.size();) {
     const auto byte = static_cast<unsigned char>(token[at]);
     if (byte < 0x80) {
-      if (static_cast<unsigned char>((byte | 0x20) - 'a') > 'z' - 'a') return false;
+      if (!common::ascii::is_letter(byte)) return false;
       ++at;
       continue;
     }
@@ -103,7 +104,7 @@ bool is_qualifying(std::string_view token) {
 // lower (ASCII without capitals, as most tokens are), else a copy in `buffer`.
 std::string_view lowered(const std::string& token, std::string& buffer) {
   const bool plain = std::ranges::none_of(token, [](char c) {
-    return (c >= 'A' && c <= 'Z') || static_cast<unsigned char>(c) >= 0x80;
+    return common::ascii::is_upper(c) || static_cast<unsigned char>(c) >= 0x80;
   });
   if (plain) return token;
   buffer = common::unicode::to_lower(token);

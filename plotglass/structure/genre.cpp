@@ -14,12 +14,12 @@
 #include "embedded/genre_keyword_list.hpp"
 #include "embedded/genre_label_list.hpp"
 #include "embedded/genre_profile_table.hpp"
-#include "plotglass/craft/lexicon.hpp"
 #include "plotglass/structure/sentence_embedding.hpp"
-#include "plotglass/substrate/utils.hpp"
 #include "plotglass/structure/table_rows.hpp"
 #include "plotglass/substrate/advice_text.hpp"
 #include "plotglass/substrate/fatal.hpp"
+#include "plotglass/substrate/lexicon.hpp"
+#include "plotglass/substrate/similarity.hpp"
 
 namespace plotglass::structure::genre {
 namespace {
@@ -203,12 +203,12 @@ std::optional<Genre> genre_from_label(std::string_view label) {
 
 std::uint32_t count_theme_matches(const std::vector<std::string>& themes,
                                   const std::vector<std::string_view>& keywords) {
-  const craft::lexicon::WordMatcher matcher{std::span<const std::string_view>(keywords)};
+  const substrate::lexicon::WordMatcher matcher{std::span<const std::string_view>(keywords)};
   return static_cast<std::uint32_t>(
       std::ranges::count_if(themes, [&](const std::string& theme) { return matcher.is_prefix_match(theme); }));
 }
 
-std::optional<Genre> detect_genre_sbert(std::string_view query) {
+std::optional<Genre> detect_genre_by_embedding(std::string_view query) {
   std::vector<std::pair<Genre, std::vector<double>>> embedded;
   for (const GenreText& description : genre_descriptions()) {
     std::vector<double> vector = sentence_embedding::embed(description.text);
@@ -218,9 +218,9 @@ std::optional<Genre> detect_genre_sbert(std::string_view query) {
   const std::vector<double> query_vector = sentence_embedding::embed(query);
   if (query_vector.empty()) return std::nullopt;
   Genre best = embedded.front().first;
-  double best_similarity = substrate::utils::cosine_similarity(query_vector, embedded.front().second);
+  double best_similarity = substrate::similarity::cosine_similarity(query_vector, embedded.front().second);
   for (std::size_t i = 1; i < embedded.size(); ++i) {
-    const double similarity = substrate::utils::cosine_similarity(query_vector, embedded[i].second);
+    const double similarity = substrate::similarity::cosine_similarity(query_vector, embedded[i].second);
     if (similarity >= best_similarity) {
       best = embedded[i].first;
       best_similarity = similarity;
@@ -231,7 +231,7 @@ std::optional<Genre> detect_genre_sbert(std::string_view query) {
 
 Genre detect_genre(const std::vector<std::string>& themes, const std::vector<double>& tension, double dialogue_ratio,
                    double fkgl) {
-  if (const auto genre = detect_genre_sbert(embedding_query(themes, dialogue_ratio, fkgl))) return *genre;
+  if (const auto genre = detect_genre_by_embedding(embedding_query(themes, dialogue_ratio, fkgl))) return *genre;
 
   const double s = tension_spread(tension);
   const double d = dialogue_ratio;
@@ -260,7 +260,7 @@ Genre detect_genre(const std::vector<std::string>& themes, const std::vector<dou
 
 Genre detect_genre_smart(std::string_view text, const std::vector<std::string>& themes,
                          const std::vector<double>& tension, double dialogue_ratio, double fkgl) {
-  if (const auto genre = detect_genre_sbert(sentence_embedding::first_n_words(text, 500))) return *genre;
+  if (const auto genre = detect_genre_by_embedding(sentence_embedding::first_n_words(text, 500))) return *genre;
   return detect_genre(themes, tension, dialogue_ratio, fkgl);
 }
 

@@ -88,7 +88,8 @@ Genre detect_genre_smart(std::string_view text, const std::vector<std::string>& 
 
 // The embedding-based guess: the genre whose description lies closest to the
 // query. With no sentence-embedding model built in it always answers none.
-std::optional<Genre> detect_genre_sbert(std::string_view query);
+// Public for its unit tests only.
+std::optional<Genre> detect_genre_by_embedding(std::string_view query);
 
 GenreProfile get_genre_profile(Genre genre);
 

@@ -7,6 +7,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "common/unicode/ascii.hpp"
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "common/unicode/white_space.hpp"
@@ -19,12 +20,13 @@
 #include "embedded/opening_question_words.hpp"
 #include "embedded/opening_situation_phrases.hpp"
 #include "embedded/opening_voice_words.hpp"
-#include "plotglass/craft/lexicon.hpp"
-#include "plotglass/craft/paragraphs.hpp"
-#include "plotglass/craft/word_counts.hpp"
 #include "plotglass/structure/table_rows.hpp"
 #include "plotglass/substrate/advice_text.hpp"
+#include "plotglass/substrate/lexicon.hpp"
+#include "plotglass/substrate/paragraphs.hpp"
+#include "plotglass/substrate/sentences.hpp"
 #include "plotglass/substrate/sort_by_score.hpp"
+#include "plotglass/substrate/white_space_words.hpp"
 #include "plotglass/substrate/word_list.hpp"
 
 namespace plotglass::structure::opening_analysis {
@@ -43,21 +45,10 @@ bool contains(std::string_view text, std::string_view part) { return text.find(p
 class PhraseList {
  public:
   template <typename Entries>
-  explicit PhraseList(const Entries& entries) : size_(entries.size()), matcher_(std::span(entries)) {}
+  explicit PhraseList(const Entries& entries) : matcher_(std::span(entries)) {}
 
   // Which entries occur in `text`, by list position.
-  std::vector<bool> found_in(std::string_view text) const {
-    std::vector<bool> found(size_, false);
-    std::size_t distinct = 0;
-    matcher_.automaton().find_overlapping(text, [&](const craft::aho_corasick::Match& match) {
-      if (!found[match.pattern]) {
-        found[match.pattern] = true;
-        ++distinct;
-      }
-      return distinct == size_;
-    });
-    return found;
-  }
+  std::vector<bool> found_in(std::string_view text) const { return matcher_.found_in(text); }
 
   // How many distinct entries occur in `text`.
   std::size_t count_in(std::string_view text) const {
@@ -66,12 +57,11 @@ class PhraseList {
   }
 
   bool any_in(std::string_view text) const {
-    return matcher_.automaton().find_overlapping(text, [](const auto&) { return true; }).has_value();
+    return matcher_.contains_any(text);
   }
 
  private:
-  std::size_t size_;
-  craft::lexicon::WordMatcher matcher_;
+  substrate::lexicon::WordMatcher matcher_;
 };
 
 PhraseList list_of(std::string_view blob) { return PhraseList(substrate::word_list::lines(blob)); }
@@ -167,20 +157,7 @@ const std::vector<GenreHooks>& genre_hooks() {
 
 bool contains_double_quote(std::string_view text) { return contains(text, "\"") || contains(text, "\u201C"); }
 
-std::vector<std::string_view> whitespace_words(std::string_view text) {
-  std::vector<std::string_view> words;
-  std::size_t pos = common::unicode::skip_white_space(text, 0, text.size());
-  while (pos < text.size()) {
-    const std::size_t end = common::unicode::find_white_space(text, pos, text.size());
-    words.push_back(text.substr(pos, end - pos));
-    pos = common::unicode::skip_white_space(text, end, text.size());
-  }
-  return words;
-}
-
-std::size_t word_count(std::string_view text) {
-  return craft::syntax_tension::whitespace_word_counts({text}).front();
-}
+std::size_t word_count(std::string_view text) { return substrate::white_space_words::count(text); }
 
 bool starts_upper_case(std::string_view word) {
   const char32_t first = common::utf8::decode(word, 0).code_point;
@@ -190,14 +167,11 @@ bool starts_upper_case(std::string_view word) {
 bool all_alphabetic(std::string_view word) {
   for (std::size_t pos = 0; pos < word.size();) {
     const auto [cp, length] = common::utf8::decode(word, pos);
-    const bool ascii_letter = (cp >= U'A' && cp <= U'Z') || (cp >= U'a' && cp <= U'z');
-    if (!ascii_letter && !(cp >= 0xAA && common::unicode::is_alphabetic(cp))) return false;
+    if (!common::ascii::is_letter(cp) && !(cp >= 0xAA && common::unicode::is_alphabetic(cp))) return false;
     pos += length;
   }
   return true;
 }
-
-bool is_sentence_end(char c) { return c == '.' || c == '!' || c == '?'; }
 
 // Lower-casing a text whole or sentence by sentence differs only in the final
 // sigma, which no backstory phrase holds, so a lower-cased text can be split
@@ -205,16 +179,10 @@ bool is_sentence_end(char c) { return c == '.' || c == '!' || c == '?'; }
 double backstory_ratio_of_lower(std::string_view lower) {
   std::size_t sentences = 0;
   std::size_t with_backstory = 0;
-  std::size_t start = 0;
-  while (start <= lower.size()) {
-    std::size_t end = start;
-    while (end < lower.size() && !is_sentence_end(lower[end])) ++end;
-    const std::string_view sentence = lower.substr(start, end - start);
-    if (!common::unicode::trim_white_space(sentence).empty()) {
-      ++sentences;
-      if (backstory_phrases().any_in(sentence)) ++with_backstory;
-    }
-    start = end + 1;
+  for (const std::string_view sentence : substrate::sentences::pieces_between_terminators(lower)) {
+    if (common::unicode::trim_white_space(sentence).empty()) continue;
+    ++sentences;
+    if (backstory_phrases().any_in(sentence)) ++with_backstory;
   }
   return sentences == 0 ? 0.0 : static_cast<double>(with_backstory) / static_cast<double>(sentences);
 }
@@ -239,7 +207,7 @@ struct Opening {
 
 Opening read_opening(std::string_view text) {
   Opening opening;
-  opening.paragraphs = craft::readability::paragraph_slices(text);
+  opening.paragraphs = substrate::paragraphs::paragraph_slices(text);
   if (!opening.paragraphs.empty()) opening.first_paragraph = opening.paragraphs.front();
   opening.first_line = first_line_of(text);
   opening.lower_first_line = common::unicode::to_lower(opening.first_line);
@@ -251,7 +219,7 @@ Opening read_opening(std::string_view text) {
 // Capitalised words after the first one, repeats included; the pronoun "I" is
 // one byte long and never counts.
 std::size_t capitalised_words_after_first(std::string_view paragraph) {
-  const std::vector<std::string_view> words = whitespace_words(paragraph);
+  const std::vector<std::string_view> words = substrate::white_space_words::split(paragraph);
   return static_cast<std::size_t>(std::count_if(words.begin() + (words.empty() ? 0 : 1), words.end(),
                                                 [](std::string_view word) {
                                                   return word.size() > 1 && starts_upper_case(word);
@@ -283,7 +251,7 @@ std::optional<std::pair<HookType, double>> classify_hook(const Opening& opening)
   const double names = static_cast<double>(capitalised_words_after_first(opening.first_paragraph));
   if (names >= 2) candidates.emplace_back(HookType::Character, 0.3 + std::min(0.08 * names, 0.4));
 
-  substrate::utils::sort_by_score_desc(candidates);
+  substrate::sort_by_score::sort_by_score_desc(candidates);
   if (candidates.empty()) return std::nullopt;
   return candidates.front();
 }
@@ -305,7 +273,7 @@ double first_paragraph_quality(const Opening& opening) {
 double voice_establishment(const Opening& opening, bool has_tension) {
   const std::string_view lower = opening.lower_first_paragraph;
   double voice = (lower.starts_with("i ") || contains(lower, " i ")) ? 0.8 : 0.5;
-  const std::vector<std::string_view> words = whitespace_words(opening.first_paragraph);
+  const std::vector<std::string_view> words = substrate::white_space_words::split(opening.first_paragraph);
   if (std::count_if(words.begin(), words.end(), [](std::string_view word) { return word.size() > 8; }) >= 3)
     voice += 0.1;
   if (has_tension) voice += 0.1;
@@ -329,7 +297,7 @@ std::vector<double> engagement_per_paragraph(const std::vector<std::string_view>
 }
 
 std::vector<std::size_t> paragraph_word_counts(const std::vector<std::string_view>& paragraphs) {
-  return craft::syntax_tension::whitespace_word_counts(paragraphs);
+  return substrate::white_space_words::counts(paragraphs);
 }
 
 // The first paragraph with a quotation mark; a left single quote opens
@@ -356,10 +324,10 @@ std::vector<std::string> promises_made(std::string_view lower_text) {
 // Distinct capitalised, purely alphabetic words that do not open a sentence,
 // less the pronouns, determiners and titles that look like names.
 std::size_t count_characters_introduced(std::string_view text) {
-  const std::vector<std::string_view> words = whitespace_words(text);
+  const std::vector<std::string_view> words = substrate::white_space_words::split(text);
   std::unordered_set<std::string_view> names;
   for (std::size_t index = 1; index < words.size(); ++index) {
-    if (is_sentence_end(words[index - 1].back())) continue;
+    if (substrate::sentences::ends_with_terminator(words[index - 1])) continue;
     const std::string_view word = words[index];
     if (word.size() > 1 && starts_upper_case(word) && all_alphabetic(word) && !non_names().contains(word))
       names.insert(word);

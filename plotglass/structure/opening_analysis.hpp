@@ -52,6 +52,7 @@ OpeningAnalysisResult analyze_opening(std::string_view text, std::string_view ge
 
 // The share of the sentences of `text` (pieces ended by '.', '!' or '?' that
 // are not blank) holding a backstory phrase; 0 without sentences.
+// Public for its unit tests only.
 double calculate_backstory_ratio(std::string_view text);
 
 }  // namespace plotglass::structure::opening_analysis

@@ -10,15 +10,16 @@
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "common/unicode/white_space.hpp"
-#include "plotglass/craft/aho_corasick.hpp"
-#include "plotglass/craft/lexicon.hpp"
+#include "plotglass/substrate/aho_corasick.hpp"
 #include "plotglass/substrate/fatal.hpp"
+#include "plotglass/substrate/lexicon.hpp"
+#include "plotglass/substrate/white_space_words.hpp"
 
 namespace plotglass::structure::promise_payoff {
 
 namespace {
 
-using craft::aho_corasick::AhoCorasick;
+using substrate::aho_corasick::AhoCorasick;
 
 // Sums of the scene word counts over ranges of scenes.
 class WordTotals {
@@ -96,7 +97,7 @@ std::vector<std::string> climactic_moments(std::string_view text) {
   };
   // No marker holds a full stop, so each occurrence lies inside one piece, and
   // occurrences arrive piece by piece.
-  climax_marker_automaton().for_each_overlapping(text, [&](const craft::aho_corasick::Match& match) {
+  climax_marker_automaton().for_each_overlapping(text, [&](const substrate::aho_corasick::Match& match) {
     while (match.start > piece_end) {
       close_piece();
       piece_start = piece_end + 1;
@@ -112,14 +113,10 @@ std::vector<std::string> climactic_moments(std::string_view text) {
 // tension alive: lowercased, longer than four bytes, in order.
 std::vector<std::string> echo_words(std::string_view description) {
   const std::string lowered = common::unicode::to_lower(description);
-  const std::string_view text = lowered;
   std::vector<std::string> words;
-  std::size_t pos = common::unicode::skip_white_space(text, 0, text.size());
-  while (pos < text.size()) {
-    const std::size_t end = common::unicode::find_white_space(text, pos, text.size());
-    if (end - pos > 4) words.emplace_back(text.substr(pos, end - pos));
-    pos = common::unicode::skip_white_space(text, end, text.size());
-  }
+  substrate::white_space_words::for_each(lowered, [&](std::string_view word) {
+    if (word.size() > 4) words.emplace_back(word);
+  });
   return words;
 }
 
@@ -130,7 +127,7 @@ double tension_maintained(const NarrativePromise& promise, std::size_t payoff, L
   const std::vector<std::string> words = echo_words(promise.description);
   std::size_t echoing = 0;
   if (!words.empty()) {
-    const craft::lexicon::WordMatcher matcher(words);
+    const substrate::lexicon::WordMatcher matcher(words);
     const std::size_t last = std::min(payoff, scene_text_count);
     for (std::size_t scene = promise.scene + 1; scene < last; ++scene) {
       if (matcher.is_prefix_match(scenes.at(scene))) ++echoing;

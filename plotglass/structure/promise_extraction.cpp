@@ -3,16 +3,16 @@
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "common/unicode/white_space.hpp"
-#include "plotglass/craft/word_counts.hpp"
 #include "plotglass/structure/promise_tables.hpp"
 #include "plotglass/substrate/regex.hpp"
+#include "plotglass/substrate/white_space_words.hpp"
 
 namespace plotglass::structure::promise_payoff {
 
 namespace {
 
 namespace regex = substrate::regex;
-using craft::syntax_tension::whitespace_word_count;
+namespace white_space_words = substrate::white_space_words;
 
 // A noun phrase followed by a relative clause or a dash aside of some length.
 const regex::Regex& described_object_re() {
@@ -95,7 +95,7 @@ NarrativePromise setup_promise(const Setup& setup, std::size_t scene_count) {
 std::vector<std::string> detailed_objects(std::string_view scene_text) {
   std::vector<std::string> phrases;
   for (regex::Matches match(described_object_re(), scene_text); match.next();) {
-    if (whitespace_word_count(match.captures().str(0)) >= min_described_object_words)
+    if (white_space_words::count(match.captures().str(0)) >= min_described_object_words)
       phrases.emplace_back(match.captures().str(1));
   }
   for (regex::Matches match(studied_object_re(), scene_text); match.next();)
@@ -111,7 +111,7 @@ std::vector<std::string> narrator_questions(std::string_view scene_text) {
     if (opens_quotation(line) || line.find('?') == std::string_view::npos) return;
     for (regex::Matches match(narrator_question_re(), line); match.next();) {
       const std::string_view question = common::unicode::trim_white_space(match.captures().str(1));
-      if (whitespace_word_count(question) >= min_question_words) questions.emplace_back(question);
+      if (white_space_words::count(question) >= min_question_words) questions.emplace_back(question);
     }
   });
   return questions;

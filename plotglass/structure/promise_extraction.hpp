@@ -20,9 +20,11 @@ std::vector<NarrativePromise> extract_promises(std::span<const std::string> scen
 
 // The noun phrases of a scene text that promise later significance: those
 // followed by a long descriptive clause, then those someone studies closely.
+// Public for its unit tests only.
 std::vector<std::string> detailed_objects(std::string_view scene_text);
 
 // The questions a scene's narrator asks outside quoted speech, line by line.
+// Public for its unit tests only.
 std::vector<std::string> narrator_questions(std::string_view scene_text);
 
 }  // namespace plotglass::structure::promise_payoff

@@ -8,12 +8,12 @@
 
 namespace plotglass::structure::promise_payoff {
 
-std::variant<PromisePayoffResult, error::Error> build_promise_payoff_ledger(
+std::variant<PromisePayoffResult, substrate::error::Error> build_promise_payoff_ledger(
     std::span<const std::string> scene_texts, std::span<const std::size_t> word_counts, std::string_view genre,
     std::span<const Setup> setups, std::span<const IntroducedCharacter> characters, std::string_view template_name,
     std::size_t scene_count) {
   if (scene_count > max_scene_count)
-    return error::Error::invalid_input("scene count " + std::to_string(scene_count) + " is above the limit of " +
+    return substrate::error::Error::invalid_input("scene count " + std::to_string(scene_count) + " is above the limit of " +
                                        std::to_string(max_scene_count));
 
   PromisePayoffResult result;

@@ -20,7 +20,7 @@ inline constexpr std::size_t max_scene_count = 100000;
 // The scene texts drive every scan of text; the scene count, which need not
 // equal their number, drives every range of scenes. Fails only with an
 // invalid-input error for a scene count above `max_scene_count`.
-std::variant<PromisePayoffResult, error::Error> build_promise_payoff_ledger(
+std::variant<PromisePayoffResult, substrate::error::Error> build_promise_payoff_ledger(
     std::span<const std::string> scene_texts, std::span<const std::size_t> word_counts, std::string_view genre,
     std::span<const Setup> setups, std::span<const IntroducedCharacter> characters, std::string_view template_name,
     std::size_t scene_count);

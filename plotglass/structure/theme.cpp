@@ -7,9 +7,9 @@
 
 #include "embedded/theme_description_list.hpp"
 #include "plotglass/structure/sentence_embedding.hpp"
-#include "plotglass/substrate/rounding.hpp"
-#include "plotglass/substrate/utils.hpp"
 #include "plotglass/structure/table_rows.hpp"
+#include "plotglass/substrate/rounding.hpp"
+#include "plotglass/substrate/similarity.hpp"
 
 namespace plotglass::structure::theme {
 namespace {
@@ -30,7 +30,7 @@ const std::vector<ThemeDescription>& theme_descriptions() {
 
 // Each scene's opening compared by meaning with every theme's description;
 // nothing when no description has an embedding, as without a model.
-std::vector<ThemeScores> detect_themes_sbert(const std::vector<std::string>& scene_texts) {
+std::vector<ThemeScores> detect_themes_by_embedding(const std::vector<std::string>& scene_texts) {
   std::vector<std::pair<std::string_view, std::vector<double>>> embedded;
   for (const ThemeDescription& entry : theme_descriptions()) {
     std::vector<double> vector = sentence_embedding::embed(entry.description);
@@ -42,7 +42,7 @@ std::vector<ThemeScores> detect_themes_sbert(const std::vector<std::string>& sce
     const std::vector<double> query = sentence_embedding::embed(sentence_embedding::first_n_words(text, 500));
     ThemeScores& scores = scenes.emplace_back();
     for (const auto& [theme, vector] : embedded)
-      scores.emplace(std::string(theme), substrate::utils::cosine_similarity(query, vector));
+      scores.emplace(std::string(theme), substrate::similarity::cosine_similarity(query, vector));
   }
   return scenes;
 }
@@ -102,9 +102,9 @@ bool comes_first(double a, double b) {
 
 std::vector<ThemeScores> detect_themes_smart(const std::vector<std::string>& scene_texts,
                                              const std::vector<std::vector<std::string>>& scene_tokens) {
-  std::vector<ThemeScores> embedded = detect_themes_sbert(scene_texts);
+  std::vector<ThemeScores> embedded = detect_themes_by_embedding(scene_texts);
   if (!embedded.empty()) return embedded;
-  return substrate::nlp::detect_themes_keywords(scene_tokens);
+  return substrate::theme_keywords::detect_themes_keywords(scene_tokens);
 }
 
 std::vector<ThematicResolution> analyze_resolution(const std::vector<ThemeScores>& chapters) {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "plotglass/substrate/nlp.hpp"
+#include "plotglass/substrate/theme_keywords.hpp"
 
 namespace plotglass::structure::theme {
 
-using substrate::nlp::ThemeScores;
+using substrate::theme_keywords::ThemeScores;
 
 // One map of theme scores per token list (lowercase words of one scene). The
 // texts would feed a sentence-embedding detector; without an embedding model

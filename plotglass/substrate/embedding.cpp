@@ -6,9 +6,9 @@
 #include "common/unicode/unicode.hpp"
 #include "plotglass/substrate/embedding_decomposition.hpp"
 #include "plotglass/substrate/embedding_training.hpp"
+#include "plotglass/substrate/similarity.hpp"
 #include "plotglass/substrate/sort_by_score.hpp"
 #include "plotglass/substrate/text.hpp"
-#include "plotglass/substrate/utils.hpp"
 
 namespace plotglass::substrate::embedding {
 
@@ -69,7 +69,7 @@ std::vector<double> CorpusEmbedding::embed_text(std::string_view text) const {
 }
 
 double CorpusEmbedding::similarity(std::string_view text_a, std::string_view text_b) const {
-  return utils::cosine_similarity(embed_text(text_a), embed_text(text_b));
+  return similarity::cosine_similarity(embed_text(text_a), embed_text(text_b));
 }
 
 std::vector<std::pair<std::string, double>> CorpusEmbedding::nearest_words(std::string_view word,
@@ -79,8 +79,8 @@ std::vector<std::pair<std::string, double>> CorpusEmbedding::nearest_words(std::
   if (query == vectors.end()) return scored;
   scored.reserve(vectors.size() - 1);
   for (const auto& [other, vector] : vectors)
-    if (other != query->first) scored.emplace_back(other, utils::cosine_similarity(query->second, vector));
-  utils::sort_by_score_desc(scored);
+    if (other != query->first) scored.emplace_back(other, similarity::cosine_similarity(query->second, vector));
+  sort_by_score::sort_by_score_desc(scored);
   if (scored.size() > k) scored.resize(k);
   return scored;
 }

@@ -60,7 +60,7 @@ Eigen::MatrixXd svd_vectors(const Decomposition& decomposition, std::size_t rank
   std::vector<std::pair<Eigen::Index, double>> order;
   order.reserve(static_cast<std::size_t>(values.size()));
   for (Eigen::Index index = 0; index < values.size(); ++index) order.emplace_back(index, values[index]);
-  utils::sort_by_score_desc(order);
+  sort_by_score::sort_by_score_desc(order);
   const auto kept = static_cast<Eigen::Index>(std::min<std::size_t>(rank, order.size()));
 
   const Eigen::MatrixXd& left = decomposition.left;

@@ -1,10 +1,10 @@
 #include "plotglass/substrate/error.hpp"
 
-namespace plotglass::error {
+namespace plotglass::substrate::error {
 
 std::string to_string(const Error& error) {
   const char* prefix = error.kind == Error::Kind::InvalidInput ? "invalid input: " : "analysis failed: ";
   return prefix + error.text;
 }
 
-}  // namespace plotglass::error
+}  // namespace plotglass::substrate::error

@@ -2,7 +2,7 @@
 // The add-on's own error: what an analysis reports when it cannot answer.
 #include <string>
 
-namespace plotglass::error {
+namespace plotglass::substrate::error {
 
 struct Error {
   enum class Kind { InvalidInput, AnalysisFailed };
@@ -16,4 +16,4 @@ struct Error {
 // "invalid input: <text>" or "analysis failed: <text>".
 std::string to_string(const Error& error);
 
-}  // namespace plotglass::error
+}  // namespace plotglass::substrate::error

@@ -10,13 +10,13 @@
 #include "embedded/echo_stopword_list.hpp"
 #include "embedded/telling_word_list.hpp"
 #include "embedded/trigger_verb_list.hpp"
-#include "plotglass/craft/lexicon.hpp"
 #include "plotglass/substrate/fatal.hpp"
+#include "plotglass/substrate/lexicon.hpp"
+#include "plotglass/substrate/sentences.hpp"
 #include "plotglass/substrate/text.hpp"
-#include "plotglass/substrate/utils.hpp"
 #include "plotglass/substrate/word_list.hpp"
 
-namespace plotglass::substrate::text {
+namespace plotglass::substrate::prose_detectors {
 namespace {
 
 constexpr std::size_t echo_window = 100;
@@ -65,7 +65,7 @@ const std::vector<CompiledTelling>& compiled_telling_words() {
     std::vector<CompiledTelling> list;
     for (const TellingEntry& entry : telling_words()) {
       try {
-        list.push_back({entry, word_boundary_regex(entry.word)});
+        list.push_back({entry, text::word_boundary_regex(entry.word)});
       } catch (const regex::CompileError&) {
         fatal::stop("invalid word-boundary regex");
       }
@@ -75,8 +75,8 @@ const std::vector<CompiledTelling>& compiled_telling_words() {
   return compiled;
 }
 
-const craft::lexicon::WordMatcher& trigger_verbs() {
-  static const craft::lexicon::WordMatcher matcher(word_list::lines(embedded::trigger_verb_list()));
+const substrate::lexicon::WordMatcher& trigger_verbs() {
+  static const substrate::lexicon::WordMatcher matcher(word_list::lines(embedded::trigger_verb_list()));
   return matcher;
 }
 
@@ -150,7 +150,7 @@ const regex::Regex& passive_regex() {
 std::vector<ProseIssue> detect_word_echoes(std::string_view text, std::size_t index) {
   const std::string lowered = common::unicode::to_lower(text);
   std::vector<std::string_view> words;
-  for (regex::Matches matches(word_tokenize_re(), lowered); matches.next();) words.push_back(matches.captures().str(0));
+  for (regex::Matches matches(text::word_tokenize_re(), lowered); matches.next();) words.push_back(matches.captures().str(0));
   std::vector<ProseIssue> issues;
   if (words.empty()) return issues;
 
@@ -188,7 +188,7 @@ std::vector<ProseIssue> detect_show_dont_tell(std::string_view text, std::size_t
   if (text.empty()) return issues;
   if (text.size() > examined_bytes) text = text.substr(0, common::utf8::floor_boundary(text, examined_bytes));
   const std::string_view trimmed = common::unicode::trim_white_space(text);
-  const std::vector<std::string_view> sentences = split_sentences(trimmed);
+  const std::vector<std::string_view> sentences = substrate::sentences::sentence_views(trimmed);
 
   for (const std::string_view sentence : sentences) {
     if (issues.size() >= max_telling_issues) break;
@@ -214,4 +214,4 @@ std::vector<ProseIssue> detect_show_dont_tell(std::string_view text, std::size_t
   return issues;
 }
 
-}  // namespace plotglass::substrate::text
+}  // namespace plotglass::substrate::prose_detectors

@@ -9,7 +9,7 @@
 
 #include "plotglass/substrate/regex.hpp"
 
-namespace plotglass::substrate::text {
+namespace plotglass::substrate::prose_detectors {
 
 struct ProseIssue {
   std::string kind;  // "word_echo", "show_dont_tell" or "show_dont_tell_<pattern name>"
@@ -33,4 +33,4 @@ std::vector<ProseIssue> detect_show_dont_tell(std::string_view text, std::size_t
 // A form of "be", whitespace, and a word ending in "ed" or "en".
 const regex::Regex& passive_regex();
 
-}  // namespace plotglass::substrate::text
+}  // namespace plotglass::substrate::prose_detectors

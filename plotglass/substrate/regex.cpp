@@ -3,6 +3,7 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
+#include "common/unicode/ascii.hpp"
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "plotglass/substrate/fatal.hpp"
@@ -170,7 +171,7 @@ void Matches::resume_at(std::size_t position) {
 
 bool is_word_character(char32_t c) {
   if (c < 0x80) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+    return common::ascii::is_alphanumeric(c) || c == '_';
   }
   using namespace common::unicode;
   return is_alphabetic(c) || is_mark(c) || is_decimal_digit(c) || is_connector_punctuation(c) ||
@@ -183,9 +184,7 @@ std::string escape(std::string_view literal) {
   out.reserve(literal.size() * 2);
   for (const char c : literal) {
     const auto byte = static_cast<unsigned char>(c);
-    const bool alphanumeric = (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') ||
-                              (byte >= 'A' && byte <= 'Z');
-    if (alphanumeric || byte >= 0x80) {
+    if (common::ascii::is_alphanumeric(byte) || byte >= 0x80) {
       out.push_back(c);  // UTF-8 sequences stand for themselves
     } else if (byte < 0x20 || byte == 0x7F) {
       out += "\\x{";

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/unicode/ascii.hpp"
 #include "plotglass/substrate/regex.hpp"
 
 namespace plotglass::substrate::regex {
@@ -47,13 +48,11 @@ std::optional<std::string_view> inside_class(char escape) {
   }
 }
 
-bool is_flag_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
 // Reads the flags of "(?flags)" or "(?flags:" starting at `pos` (just after
 // "(?"). Returns where the flags end, or nothing for any other group form.
 std::optional<std::size_t> flags_end(std::string_view pattern, std::size_t pos) {
   std::size_t end = pos;
-  while (end < pattern.size() && (is_flag_letter(pattern[end]) || pattern[end] == '-' || pattern[end] == '^')) ++end;
+  while (end < pattern.size() && (common::ascii::is_letter(pattern[end]) || pattern[end] == '-' || pattern[end] == '^')) ++end;
   if (end == pos || end >= pattern.size()) return std::nullopt;
   if (pattern[end] != ')' && pattern[end] != ':') return std::nullopt;
   return end;

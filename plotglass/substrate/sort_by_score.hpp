@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-namespace plotglass::substrate::utils {
+namespace plotglass::substrate::sort_by_score {
 
 // Equal scores keep their relative order. A NaN score compares as equal to
 // anything it meets, which std::stable_sort would not allow (its ordering
@@ -35,4 +35,4 @@ void sort_by_score_desc(std::vector<std::pair<Label, double>>& pairs) {
   if (from != &pairs) pairs = std::move(*from);
 }
 
-}  // namespace plotglass::substrate::utils
+}  // namespace plotglass::substrate::sort_by_score

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "common/unicode/ascii.hpp"
 #include "common/unicode/white_space.hpp"
 #include "embedded/syllable_override_list.hpp"
 #include "plotglass/substrate/text.hpp"
@@ -25,7 +26,7 @@ std::string ascii_letters(std::string_view word) {
   std::string letters;
   letters.reserve(source.size());
   for (char c : source) {
-    if (ascii && c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+    if (ascii) c = common::ascii::to_lower(c);
     if (is_ascii_lower(c)) letters.push_back(c);
   }
   return letters;

@@ -1,7 +1,8 @@
 #pragma once
-// Words, sentences and syllables of English prose: the toolkit every analysis
-// of the add-on cuts its texts with. Texts are UTF-8; all tables and patterns
-// are built once, on first use, and shared read-only by every thread.
+// Words and syllables of English prose (sentences are in sentences.hpp): the
+// toolkit every analysis of the add-on cuts its texts with. Texts are UTF-8;
+// all tables and patterns are built once, on first use, and shared read-only
+// by every thread.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -19,17 +20,9 @@ namespace plotglass::substrate::text {
 // apostrophes trimmed from both ends ("'Tis" gives "tis", "rock'n'roll" stays).
 std::vector<std::string> tokenize_words(std::string_view text);
 
-// Sentence count: runs of ".", "!", "?" and "…", not counting the periods of a
-// few abbreviations, dotted forms ("e.g.") and decimal numbers. 0 for blank
-// text, otherwise at least 1.
-std::size_t count_sentences(std::string_view text);
-
 // Syllables of one word by vowel groups and a table of common words. 0 when the
 // word holds no ASCII letter, otherwise at least 1.
 std::size_t count_syllables(std::string_view word);
-
-// The sentences of `sentence_spans` (utils.hpp) as views into `text`.
-std::vector<std::string_view> split_sentences(std::string_view text);
 
 // The words `content_tokens` drops, among others: 214 lowercase English words.
 const std::unordered_set<std::string_view>& stopwords();
@@ -44,7 +37,10 @@ std::vector<std::string> content_tokens(std::string_view text);
 regex::Regex word_boundary_regex(std::string_view word);
 
 // The shared patterns: "[^\w']+", "[a-z]+" and the sentence-end pattern of
-// `count_sentences`, whose group 1 is a run of terminators.
+// `sentences::count_terminator_runs`, whose group 1 is a run of terminators.
+// `word_split_regex` and `sentence_regex` are public for the unit tests only,
+// which check the direct scans of `tokenize_words` and
+// `sentences::count_terminator_runs` against them.
 const regex::Regex& word_split_regex();
 const regex::Regex& word_tokenize_re();
 const regex::Regex& sentence_regex();

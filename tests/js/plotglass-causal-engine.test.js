@@ -38,6 +38,16 @@ test('unrelated events: no links, one-event chains', () => {
   ]);
 });
 
+test('a form feed after a full stop is a page break between two events', () => {
+  const paged = analyzeCausality(['Mira lit the old lamp.\fTomas gasped at once.'], []);
+  assert.deepEqual(paged, analyzeCausality(['Mira lit the old lamp.\nTomas gasped at once.'], []));
+  assert.deepEqual(paged.events.map((event) => event.description), ['Mira lit the old lamp.', 'Tomas gasped at once.']);
+  assert.deepEqual(paged.links, [{ cause: 0, effect: 1, linkType: 'Enabling', strength: 0.6 }]);
+  // Without a terminator before it, a form feed joins the words of one event.
+  const joined = analyzeCausality(['Mira lit the old lamp\fand Tomas gasped at once.'], []);
+  assert.deepEqual(joined.events.map((event) => event.description), ['Mira lit the old lamp\fand Tomas gasped at once.']);
+});
+
 test('a necessary marker outranks a triggering one', () => {
   const result = analyzeCausality(['Mira lit the old lamp. She gasped the moment without which nothing held.'], ['Mira']);
   assert.deepEqual(result.links, [{ cause: 0, effect: 1, linkType: 'Necessary', strength: 0.9 }]);

@@ -143,8 +143,8 @@ napi_value sample_result(napi_env env, napi_callback_info info) {
 napi_value fail_with_error(napi_env env, napi_callback_info info) {
   return call_frame<1>(env, info, [](napi_env env, auto args) -> napi_value {
     const std::string kind = read_string(env, args[0]);
-    const auto error = kind == "invalid" ? plotglass::error::Error::invalid_input("unknown template 'x'")
-                                         : plotglass::error::Error::analysis_failed("nothing to analyse");
+    const auto error = kind == "invalid" ? plotglass::substrate::error::Error::invalid_input("unknown template 'x'")
+                                         : plotglass::substrate::error::Error::analysis_failed("nothing to analyse");
     throw failure_of(error);
   });
 }

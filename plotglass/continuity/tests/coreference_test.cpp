@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,17 +11,15 @@
 namespace {
 
 namespace coreference = plotglass::continuity::coreference;
-using coreference::CoreferenceResolver;
 using coreference::GenderMap;
 using Strings = std::vector<std::string>;
-using GenderTexts = std::map<std::string, std::string>;
 
 coreference::CorefResult resolve(std::string_view text, const Strings& names, const std::optional<GenderMap>& genders) {
-  return std::get<coreference::CorefResult>(CoreferenceResolver::resolve(text, names, genders));
+  return std::get<coreference::CorefResult>(coreference::resolve(text, names, genders));
 }
 
-GenderTexts gender_map(const Strings& texts, const Strings& names) {
-  return std::get<GenderTexts>(CoreferenceResolver::build_character_gender_map(texts, names));
+GenderMap gender_map(const Strings& texts, const Strings& names) {
+  return std::get<GenderMap>(coreference::build_character_gender_map(texts, names));
 }
 
 // A pronoun mention as "text start -> name confidence", or "-> none".
@@ -144,13 +141,13 @@ TEST(Coreference, NamesEndingInPunctuationStandAsWholeWords) {
 
 TEST(Coreference, ANameTooLongForAPatternIsInvalidInput) {
   const Strings names = {"Tom", std::string(1 << 20, 'a')};
-  const auto resolved = CoreferenceResolver::resolve("Tom left.", names, std::nullopt);
-  ASSERT_TRUE(std::holds_alternative<plotglass::error::Error>(resolved));
-  const std::string message = plotglass::error::to_string(std::get<plotglass::error::Error>(resolved));
+  const auto resolved = coreference::resolve("Tom left.", names, std::nullopt);
+  ASSERT_TRUE(std::holds_alternative<plotglass::substrate::error::Error>(resolved));
+  const std::string message = plotglass::substrate::error::to_string(std::get<plotglass::substrate::error::Error>(resolved));
   EXPECT_EQ(message, "invalid input: names[1] is too long to search for (1048576 bytes)");
-  const auto genders = CoreferenceResolver::build_character_gender_map({"Tom left."}, names);
-  ASSERT_TRUE(std::holds_alternative<plotglass::error::Error>(genders));
-  EXPECT_EQ(plotglass::error::to_string(std::get<plotglass::error::Error>(genders)), message);
+  const auto genders = coreference::build_character_gender_map({"Tom left."}, names);
+  ASSERT_TRUE(std::holds_alternative<plotglass::substrate::error::Error>(genders));
+  EXPECT_EQ(plotglass::substrate::error::to_string(std::get<plotglass::substrate::error::Error>(genders)), message);
 }
 
 TEST(Coreference, RepeatedCallsWithOneCastAgree) {
@@ -168,11 +165,10 @@ TEST(Coreference, RepeatedCallsWithOneCastAgree) {
 }
 
 TEST(CharacterGenderMap, ThreeOrMoreGenderedPronounsNearTheNameDecide) {
-  using Map = GenderTexts;
   struct Case {
     Strings texts;
     Strings names;
-    Map expected;
+    GenderMap expected;
   };
   const std::vector<Case> cases = {
       {{"Tom said he was tired. He slept. His dog barked."}, {"Tom"}, {{"Tom", "male"}}},

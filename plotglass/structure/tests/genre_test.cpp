@@ -73,7 +73,7 @@ TEST(DetectGenre, ScoresBracketsAndBreaksTiesTowardsTheLaterCandidate) {
         detect_genre_smart("A dark and stormy murder, with a kiss.", c.themes, c.tension, c.dialogue_ratio, c.fkgl),
         c.expected);
   }
-  EXPECT_EQ(detect_genre_sbert("thriller with high stakes"), std::nullopt);
+  EXPECT_EQ(detect_genre_by_embedding("thriller with high stakes"), std::nullopt);
 }
 
 TEST(FirstNWords, EndsJustBeforeTheNthWhiteSpaceCharacter) {

@@ -4,7 +4,7 @@
 
 namespace {
 
-using plotglass::error::Error;
+using plotglass::substrate::error::Error;
 
 TEST(Error, ShowsItsKindBeforeTheText) {
   EXPECT_EQ(to_string(Error::invalid_input("unknown template 'x'")), "invalid input: unknown template 'x'");

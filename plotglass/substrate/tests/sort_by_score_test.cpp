@@ -10,7 +10,7 @@
 
 namespace {
 
-using plotglass::substrate::utils::sort_by_score_desc;
+using plotglass::substrate::sort_by_score::sort_by_score_desc;
 
 std::vector<std::string> labels(const std::vector<std::pair<std::string, double>>& pairs) {
   std::vector<std::string> out;

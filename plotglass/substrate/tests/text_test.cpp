@@ -1,18 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "common/unicode/unicode.hpp"
-#include "common/unicode/white_space.hpp"
 #include "plotglass/substrate/text.hpp"
-#include "plotglass/substrate/utils.hpp"
 
 namespace {
 
 namespace text = plotglass::substrate::text;
-namespace utils = plotglass::substrate::utils;
 using Words = std::vector<std::string>;
 
 TEST(TokenizeWords, LowercaseWordsWithInnerApostrophes) {
@@ -43,47 +38,6 @@ TEST(TokenizeWords, AgreesWithTheWordSplitPattern) {
   }
   EXPECT_EQ(text::tokenize_words(sample), expected);
   EXPECT_EQ(expected.size(), 7u);
-}
-
-TEST(CountSentences, CountsTerminatorRunsOutsideAbbreviationsAndNumbers) {
-  const std::pair<const char*, std::size_t> cases[] = {
-      {" \n\u00A0", 0},
-      {"Hello", 1},
-      {"Wait... What?!", 2},
-      {"Mr. Smith arrived.", 1},
-      {"It cost 3.50 today.", 1},
-      {"See e.g. this", 1},
-      {"He woke\u2026 then slept.", 2},
-      {"One. Two! Three? Four", 3},
-      {"mr. Smith arrived.", 2},  // abbreviations keep their case
-  };
-  for (const auto& [input, expected] : cases) EXPECT_EQ(text::count_sentences(input), expected) << input;
-}
-
-// The count the sentence pattern itself gives: its terminator-run matches.
-std::size_t pattern_count(std::string_view text) {
-  const std::string_view trimmed = common::unicode::trim_white_space(text);
-  if (trimmed.empty()) return 0;
-  std::size_t count = 0;
-  for (plotglass::substrate::regex::Matches matches(text::sentence_regex(), trimmed); matches.next();)
-    count += matches.captures().took_part(1);
-  return count == 0 ? 1 : count;
-}
-
-TEST(CountSentences, AgreesWithTheSentencePattern) {
-  const char* tricky[] = {
-      "HMr. x", "Mrs.. Go", "3.14. Then", "12.x 1.2.3 \u0661\u066B\u0662.\u0663 \u0663.\u0664", "e.g.. i.e U.S.A.",
-      "Wait\u2026\u2026! Sure.?", "Capt.Maj.Blvd.", "a.m.p.m.", "9999999999999999.", "\u00e9t\u00e9. \u2026",
-      ".", "Inc.", "Mr", "5.", ".5"};
-  for (const char* text : tricky) EXPECT_EQ(text::count_sentences(text), pattern_count(text)) << text;
-  std::ifstream file(std::string(PROJECT_SOURCE_DIR) + "/corpus/novels/OliverTwist.txt");
-  const std::string novel((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  ASSERT_GT(novel.size(), 100000u);
-  EXPECT_EQ(text::count_sentences(novel), pattern_count(novel));
-  for (std::size_t start = 0; start + 2000 < novel.size(); start += 99991) {
-    const std::string_view piece = std::string_view(novel).substr(start, 2000);
-    EXPECT_EQ(text::count_sentences(piece), pattern_count(piece)) << start;
-  }
 }
 
 TEST(CountSyllables, RulesAndOverrides) {
@@ -139,13 +93,5 @@ TEST(WordBoundaryRegex, WholeWordIgnoringCaseAndLiteral) {
   EXPECT_THROW(text::word_boundary_regex(std::string(200000, 'a')), plotglass::substrate::regex::CompileError);
 }
 
-TEST(SplitSentences, BothFormsGiveTheSameTexts) {
-  const char* input = "  Mr. Smith left.\tThen \"Run!\" she said... Wait?  ";
-  const std::vector<std::string_view> views = text::split_sentences(input);
-  const std::vector<std::string> owned = utils::split_sentences(input);
-  ASSERT_EQ(views.size(), owned.size());
-  for (std::size_t i = 0; i < views.size(); ++i) EXPECT_EQ(views[i], owned[i]);
-  EXPECT_EQ(owned, (Words{"Mr. Smith left.", "Then \"Run!\" she said...", "Wait?"}));
-}
 
 }  // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// The pieces of the screenplay scanner that other code reuses.
+// The note and boneyard blanking of the screenplay scanner, open to its tests.
 #include <string>
 #include <string_view>
 

@@ -1,17 +1,17 @@
-#include "plotglass/structure/structure.hpp"
+#include "plotglass/structure/templates.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "common/unicode/unicode.hpp"
-#include "common/unicode/white_space.hpp"
 #include "embedded/structure_beat_list.hpp"
 #include "embedded/structure_template_list.hpp"
 #include "plotglass/structure/table_rows.hpp"
 #include "plotglass/substrate/fatal.hpp"
+#include "plotglass/substrate/white_space_words.hpp"
 
-namespace plotglass::structure::structure {
+namespace plotglass::structure::templates {
 namespace {
 
 bool to_required(std::string_view cell) {
@@ -36,8 +36,8 @@ const std::vector<StructureTemplate>& builtin_templates() {
   return templates;
 }
 
-error::Error unknown_template(std::string_view name) {
-  return error::Error::invalid_input("Unknown template: '" + std::string(name) +
+substrate::error::Error unknown_template(std::string_view name) {
+  return substrate::error::Error::invalid_input("Unknown template: '" + std::string(name) +
                                      "'. Use list_templates() for available names.");
 }
 
@@ -51,12 +51,8 @@ const StructureTemplate* find_template(const std::vector<StructureTemplate>& tem
 // its words, so testing the words covers the name too.
 std::vector<std::string> lowered_words(std::string_view name) {
   std::vector<std::string> words;
-  std::size_t position = common::unicode::skip_white_space(name, 0, name.size());
-  while (position < name.size()) {
-    const std::size_t end = common::unicode::find_white_space(name, position, name.size());
-    words.push_back(common::unicode::to_lower(name.substr(position, end - position)));
-    position = common::unicode::skip_white_space(name, end, name.size());
-  }
+  substrate::white_space_words::for_each(
+      name, [&](std::string_view word) { words.push_back(common::unicode::to_lower(word)); });
   return words;
 }
 
@@ -106,7 +102,7 @@ std::vector<std::string> list_templates() {
   return names;
 }
 
-std::variant<StructureTemplate, error::Error> get_structure_template(std::string_view name) {
+std::variant<StructureTemplate, substrate::error::Error> get_structure_template(std::string_view name) {
   if (const StructureTemplate* found = find_template(builtin_templates(), name)) return *found;
   return unknown_template(name);
 }
@@ -156,7 +152,7 @@ TemplateScore score_template(const StructureTemplate& structure, const std::vect
   return score;
 }
 
-std::variant<StructureReport, error::Error> validate_structure(std::string_view name,
+std::variant<StructureReport, substrate::error::Error> validate_structure(std::string_view name,
                                                                const std::vector<double>& tension,
                                                                const std::vector<std::string>& labels) {
   const std::vector<StructureTemplate>& templates = builtin_templates();
@@ -188,4 +184,4 @@ std::string suggest_best_template(std::vector<double> tension, std::vector<std::
   return suggest_best_impl(tension, labels);
 }
 
-}  // namespace plotglass::structure::structure
+}  // namespace plotglass::structure::templates

@@ -11,9 +11,9 @@
 #include <string_view>
 #include <vector>
 
-#include "plotglass/craft/aho_corasick.hpp"
+#include "plotglass/substrate/aho_corasick.hpp"
 
-namespace plotglass::craft::lexicon {
+namespace plotglass::substrate::lexicon {
 
 // A matched occurrence: its text (a view into the searched text, in the
 // text's own case) and its byte range.
@@ -42,8 +42,22 @@ class WordMatcher {
   // longest first).
   std::optional<WordMatch> find_first(std::string_view text) const;
 
-  // Every occurrence with its pattern index, for callers with their own tests.
-  const aho_corasick::AhoCorasick& automaton() const { return automaton_; }
+  // Some occurrence anywhere, inside a word or not.
+  bool contains_any(std::string_view text) const { return automaton_.contains_any(text); }
+  // For each pattern, by list index, whether it occurs anywhere.
+  std::vector<bool> found_in(std::string_view text) const { return automaton_.found_in(text); }
+
+  // Every occurrence with its pattern index, whole word or not, in overlapping
+  // order, for callers with their own tests: `visit(match)` for each.
+  template <typename Visit>
+  void for_each_occurrence(std::string_view text, Visit&& visit) const {
+    automaton_.for_each_overlapping(text, visit);
+  }
+  // The first occurrence in overlapping order for which `accept(match)` holds.
+  template <typename Accept>
+  std::optional<aho_corasick::Match> find_occurrence(std::string_view text, Accept&& accept) const {
+    return automaton_.find_overlapping(text, accept);
+  }
 
  private:
   aho_corasick::AhoCorasick automaton_;
@@ -72,4 +86,4 @@ bool is_word_start(std::string_view text, std::size_t position);
 // True when `start` is a word start and no word character begins at `end`.
 bool is_whole_word(std::string_view text, std::size_t start, std::size_t end);
 
-}  // namespace plotglass::craft::lexicon
+}  // namespace plotglass::substrate::lexicon

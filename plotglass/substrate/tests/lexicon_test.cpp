@@ -6,14 +6,14 @@
 #include <utility>
 #include <vector>
 
-#include "plotglass/craft/lexicon.hpp"
+#include "plotglass/substrate/lexicon.hpp"
 
 namespace {
 
-using plotglass::craft::lexicon::is_whole_word;
-using plotglass::craft::lexicon::is_word_start;
-using plotglass::craft::lexicon::WordMatch;
-using plotglass::craft::lexicon::WordMatcher;
+using plotglass::substrate::lexicon::is_whole_word;
+using plotglass::substrate::lexicon::is_word_start;
+using plotglass::substrate::lexicon::WordMatch;
+using plotglass::substrate::lexicon::WordMatcher;
 
 struct QueryCase {
   const char* text;
@@ -68,7 +68,7 @@ TEST(WordMatcher, BuildsFromOwnedStrings) {
 TEST(WordListsMatcher, TellsWhichListsHoldAWholeWord) {
   // "saw" is in two lists; occurrences inside longer words mark no list.
   const std::vector<std::string_view> lists[] = {{"saw", "then"}, {"rain"}, {"i saw", "saw"}, {"late"}};
-  const plotglass::craft::lexicon::WordListsMatcher matcher(lists);
+  const plotglass::substrate::lexicon::WordListsMatcher matcher(lists);
   const std::pair<const char*, std::uint32_t> cases[] = {
       {"Then I saw the rain.", 0b0111},
       {"thence a jigsaw", 0b0000},
@@ -77,6 +77,19 @@ TEST(WordListsMatcher, TellsWhichListsHoldAWholeWord) {
       {"", 0b0000},
   };
   for (const auto& [text, expected] : cases) EXPECT_EQ(matcher.lists_matched(text), expected) << text;
+}
+
+TEST(WordMatcher, AnywhereTestsIgnoreWordEdges) {
+  const WordMatcher matcher{"lie", "hide", "lie"};
+  EXPECT_TRUE(matcher.contains_any("I BELIEVE you"));
+  EXPECT_FALSE(matcher.contains_any("l-i-e"));
+  // Every pattern is reported, a repeated one too, also once all are found.
+  EXPECT_EQ(matcher.found_in("believe"), (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(matcher.found_in("lie, hide, lie"), (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(WordMatcher({}).found_in("text"), std::vector<bool>{});
+  std::vector<std::size_t> ends;
+  matcher.for_each_occurrence("hide lie", [&](const auto& match) { ends.push_back(match.end); });
+  EXPECT_EQ(ends, (std::vector<std::size_t>{4, 8, 8}));
 }
 
 TEST(WordPositions, WordStartAndWholeWord) {

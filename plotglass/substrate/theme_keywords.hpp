@@ -5,7 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
-namespace plotglass::substrate::nlp {
+namespace plotglass::substrate::theme_keywords {
 
 struct Theme {
   std::string_view name;
@@ -23,4 +23,4 @@ using ThemeScores = std::unordered_map<std::string, double>;
 // half coverage of the theme, half keywords per hundred words (capped at 1).
 std::vector<ThemeScores> detect_themes_keywords(const std::vector<std::vector<std::string>>& units);
 
-}  // namespace plotglass::substrate::nlp
+}  // namespace plotglass::substrate::theme_keywords

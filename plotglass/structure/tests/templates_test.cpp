@@ -1,4 +1,4 @@
-#include "plotglass/structure/structure.hpp"
+#include "plotglass/structure/templates.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace plotglass::structure::structure;
+using namespace plotglass::structure::templates;
 using Strings = std::vector<std::string>;
 using Curve = std::vector<double>;
 
@@ -43,12 +43,12 @@ TEST(StructureTemplates, FiveTemplatesInTheirOrder) {
 TEST(StructureTemplates, NamesAreExactAndCaseSensitive) {
   for (const char* name : {"Three_Act", "three_act ", ""}) {
     const auto found = get_structure_template(name);
-    ASSERT_TRUE(std::holds_alternative<plotglass::error::Error>(found)) << name;
+    ASSERT_TRUE(std::holds_alternative<plotglass::substrate::error::Error>(found)) << name;
     EXPECT_EQ(
-        plotglass::error::to_string(std::get<plotglass::error::Error>(found)),
+        plotglass::substrate::error::to_string(std::get<plotglass::substrate::error::Error>(found)),
         "invalid input: Unknown template: '" + std::string(name) + "'. Use list_templates() for available names.");
   }
-  EXPECT_TRUE(std::holds_alternative<plotglass::error::Error>(validate_structure("Nonlinear", {0.5}, {})));
+  EXPECT_TRUE(std::holds_alternative<plotglass::substrate::error::Error>(validate_structure("Nonlinear", {0.5}, {})));
 }
 
 TEST(ScoreTemplate, NoScenesMissEveryBeat) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "plotglass/substrate/nlp.hpp"
+#include "plotglass/substrate/theme_keywords.hpp"
 
 namespace {
 
-namespace nlp = plotglass::substrate::nlp;
+namespace theme_keywords = plotglass::substrate::theme_keywords;
 using Unit = std::vector<std::string>;
 
 Unit padded(Unit words, std::size_t total) {
@@ -13,7 +13,7 @@ Unit padded(Unit words, std::size_t total) {
 }
 
 TEST(ThemeKeywords, TwentyFiveThemesInOrder) {
-  const auto& themes = nlp::theme_keywords();
+  const auto& themes = theme_keywords::theme_keywords();
   ASSERT_EQ(themes.size(), 25u);
   std::size_t keywords = 0;
   for (const auto& theme : themes) keywords += theme.keywords.size();
@@ -25,8 +25,8 @@ TEST(ThemeKeywords, TwentyFiveThemesInOrder) {
 }
 
 TEST(DetectThemesKeywords, ScoresCoverageAndDensity) {
-  EXPECT_TRUE(nlp::detect_themes_keywords({}).empty());
-  const auto results = nlp::detect_themes_keywords({
+  EXPECT_TRUE(theme_keywords::detect_themes_keywords({}).empty());
+  const auto results = theme_keywords::detect_themes_keywords({
       padded({"love", "heart", "kiss", "love", "love"}, 200),
       padded({"love", "heart", "kiss"}, 1000),
       {},

@@ -1,8 +1,8 @@
-#include "plotglass/craft/paragraphs.hpp"
+#include "plotglass/substrate/paragraphs.hpp"
 
 #include "common/unicode/white_space.hpp"
 
-namespace plotglass::craft::readability {
+namespace plotglass::substrate::paragraphs {
 
 std::vector<std::string_view> paragraph_slices(std::string_view text) {
   std::vector<std::string_view> paragraphs;
@@ -17,4 +17,4 @@ std::vector<std::string_view> paragraph_slices(std::string_view text) {
   return paragraphs;
 }
 
-}  // namespace plotglass::craft::readability
+}  // namespace plotglass::substrate::paragraphs

@@ -3,13 +3,13 @@
 #include <string_view>
 #include <vector>
 
-#include "plotglass/craft/paragraphs.hpp"
-#include "plotglass/craft/word_counts.hpp"
+#include "plotglass/substrate/paragraphs.hpp"
+#include "plotglass/substrate/white_space_words.hpp"
 
 namespace {
 
-using plotglass::craft::readability::paragraph_slices;
-using plotglass::craft::syntax_tension::whitespace_word_counts;
+using plotglass::substrate::paragraphs::paragraph_slices;
+namespace white_space_words = plotglass::substrate::white_space_words;
 using Slices = std::vector<std::string_view>;
 
 TEST(ParagraphSlices, CutsAtBlankLinesOnly) {
@@ -22,8 +22,11 @@ TEST(ParagraphSlices, CutsAtBlankLinesOnly) {
   EXPECT_EQ(paragraph_slices("\n\n \n\n"), Slices{});
 }
 
-TEST(WhitespaceWordCounts, CountsRunsOfWhiteSpaceOnce) {
-  EXPECT_EQ(whitespace_word_counts({"", "  ", "one", " one  two\tthree\n", "a\u00a0b\u2003c", "caf\u00e9 \u00e0"}),
+TEST(WhiteSpaceWords, RunsOfWhiteSpaceSeparateWords) {
+  EXPECT_EQ(white_space_words::split(" one  two\tthree\n"), (Slices{"one", "two", "three"}));
+  EXPECT_EQ(white_space_words::split("a\u00a0b\u2003c"), (Slices{"a", "b", "c"}));
+  EXPECT_EQ(white_space_words::split(" \n "), Slices{});
+  EXPECT_EQ(white_space_words::counts({"", "  ", "one", " one  two\tthree\n", "a\u00a0b\u2003c", "caf\u00e9 \u00e0"}),
             (std::vector<std::size_t>{0, 0, 1, 3, 3, 2}));
 }
 

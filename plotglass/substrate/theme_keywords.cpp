@@ -1,4 +1,4 @@
-#include "plotglass/substrate/nlp.hpp"
+#include "plotglass/substrate/theme_keywords.hpp"
 
 #include <algorithm>
 #include <unordered_map>
@@ -7,7 +7,7 @@
 #include "embedded/theme_keyword_list.hpp"
 #include "plotglass/substrate/word_list.hpp"
 
-namespace plotglass::substrate::nlp {
+namespace plotglass::substrate::theme_keywords {
 namespace {
 
 // Keywords are separated by single spaces after the theme's tab.
@@ -82,4 +82,4 @@ std::vector<ThemeScores> detect_themes_keywords(const std::vector<std::vector<st
   return results;
 }
 
-}  // namespace plotglass::substrate::nlp
+}  // namespace plotglass::substrate::theme_keywords

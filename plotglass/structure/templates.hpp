@@ -8,7 +8,7 @@
 
 #include "plotglass/substrate/error.hpp"
 
-namespace plotglass::structure::structure {
+namespace plotglass::structure::templates {
 
 struct StructureBeat {
   std::string name;
@@ -51,19 +51,20 @@ struct StructureReport {
 };
 
 // The five built-in templates, freshly built, in their fixed order.
+// Public for its unit tests only.
 std::vector<StructureTemplate> all_templates();
 // "three_act", "heros_journey", "save_the_cat", "kishotenketsu", "nonlinear".
 std::vector<std::string> list_templates();
 
 // The template of that exact name (case-sensitive), or an invalid-input Error.
-std::variant<StructureTemplate, error::Error> get_structure_template(std::string_view name);
+std::variant<StructureTemplate, substrate::error::Error> get_structure_template(std::string_view name);
 
 // `tension` holds one value per scene (expected 0 to 1); `labels` one short
 // label per scene, and may be shorter or longer.
 TemplateScore score_template(const StructureTemplate& structure, const std::vector<double>& tension,
                              const std::vector<std::string>& labels);
 
-std::variant<StructureReport, error::Error> validate_structure(std::string_view name,
+std::variant<StructureReport, substrate::error::Error> validate_structure(std::string_view name,
                                                                const std::vector<double>& tension,
                                                                const std::vector<std::string>& labels);
 
@@ -72,4 +73,4 @@ std::variant<StructureReport, error::Error> validate_structure(std::string_view 
 std::string suggest_best_impl(const std::vector<double>& tension, const std::vector<std::string>& labels);
 std::string suggest_best_template(std::vector<double> tension, std::vector<std::string> labels);
 
-}  // namespace plotglass::structure::structure
+}  // namespace plotglass::structure::templates

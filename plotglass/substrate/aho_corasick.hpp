@@ -23,7 +23,9 @@
 #include <string_view>
 #include <vector>
 
-namespace plotglass::craft::aho_corasick {
+#include "common/unicode/ascii.hpp"
+
+namespace plotglass::substrate::aho_corasick {
 
 // One occurrence: the index of its pattern in the list and its byte range.
 struct Match {
@@ -71,6 +73,27 @@ class AhoCorasick {
     return std::nullopt;
   }
 
+  // Some pattern occurs in the text, inside a word or not.
+  bool contains_any(std::string_view text) const {
+    return find_overlapping(text, [](const Match&) { return true; }).has_value();
+  }
+
+  // For each pattern, by list index, whether it occurs in the text; the search
+  // stops once every pattern is found.
+  std::vector<bool> found_in(std::string_view text) const {
+    const std::size_t patterns = pattern_lengths_.size();
+    std::vector<bool> found(patterns, false);
+    std::size_t distinct = 0;
+    find_overlapping(text, [&](const Match& match) {
+      if (!found[match.pattern]) {
+        found[match.pattern] = true;
+        ++distinct;
+      }
+      return distinct == patterns;
+    });
+    return found;
+  }
+
   // Calls `visit(match)` for every occurrence, in overlapping order.
   template <typename Visit>
   void for_each_overlapping(std::string_view text, Visit&& visit) const {
@@ -109,7 +132,7 @@ class AhoCorasick {
   AhoCorasick() = default;
 
   static unsigned char fold(unsigned char byte) {
-    return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte + ('a' - 'A')) : byte;
+    return static_cast<unsigned char>(common::ascii::to_lower(static_cast<char>(byte)));
   }
 
   unsigned char class_key(unsigned char byte) const { return letter_case_ == Case::sensitive ? byte : fold(byte); }
@@ -238,4 +261,4 @@ class AhoCorasick {
   std::vector<std::size_t> pattern_lengths_;
 };
 
-}  // namespace plotglass::craft::aho_corasick
+}  // namespace plotglass::substrate::aho_corasick

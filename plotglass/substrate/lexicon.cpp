@@ -1,10 +1,10 @@
-#include "plotglass/craft/lexicon.hpp"
+#include "plotglass/substrate/lexicon.hpp"
 
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "plotglass/substrate/fatal.hpp"
 
-namespace plotglass::craft::lexicon {
+namespace plotglass::substrate::lexicon {
 namespace {
 
 template <typename Patterns>
@@ -60,7 +60,7 @@ WordListsMatcher::WordListsMatcher(std::span<const std::vector<std::string_view>
 
 std::uint32_t WordListsMatcher::lists_matched(std::string_view text) const {
   std::uint32_t found = 0;
-  words_.automaton().find_overlapping(text, [&](const aho_corasick::Match& match) {
+  words_.find_occurrence(text, [&](const aho_corasick::Match& match) {
     const std::uint32_t bit = list_bit_[match.pattern];
     if (!(found & bit) && is_whole_word(text, match.start, match.end)) found |= bit;
     return found == all_lists_;
@@ -77,4 +77,4 @@ bool is_whole_word(std::string_view text, std::size_t start, std::size_t end) {
   return end >= text.size() || !is_word_character(common::utf8::decode(text, end).code_point);
 }
 
-}  // namespace plotglass::craft::lexicon
+}  // namespace plotglass::substrate::lexicon

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "plotglass/craft/aho_corasick.hpp"
+#include "plotglass/substrate/aho_corasick.hpp"
 
 namespace {
 
-using plotglass::craft::aho_corasick::AhoCorasick;
-using plotglass::craft::aho_corasick::Case;
-using plotglass::craft::aho_corasick::Match;
+using plotglass::substrate::aho_corasick::AhoCorasick;
+using plotglass::substrate::aho_corasick::Case;
+using plotglass::substrate::aho_corasick::Match;
 using Patterns = std::vector<std::string_view>;
 
 std::vector<Match> all_matches(const Patterns& patterns, std::string_view text) {

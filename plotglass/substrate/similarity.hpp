@@ -1,0 +1,17 @@
+#pragma once
+// The cosine similarity of two vectors, dense or as word-weight maps.
+#include <span>
+#include <string>
+#include <unordered_map>
+
+namespace plotglass::substrate::similarity {
+
+using WordWeights = std::unordered_map<std::string, double>;
+
+// Cosine similarity of two word-weight maps; 0 when either has no length.
+double map_cosine_similarity(const WordWeights& a, const WordWeights& b);
+
+// Cosine similarity of two vectors; 0 when they differ in length or a norm is 0.
+double cosine_similarity(std::span<const double> a, std::span<const double> b);
+
+}  // namespace plotglass::substrate::similarity
