@@ -37,6 +37,36 @@ napi_value make_array_of(napi_env env, const Items& items, Convert&& convert) {
   return array;
 }
 
+// The handle scope of the values made while it lives: a loop that makes many
+// values opens one per round, so that the handles of each round are freed as
+// the loop goes on. A value stored into an object made before the scope lives
+// on through that object.
+class HandleScope {
+ public:
+  explicit HandleScope(napi_env env);
+  ~HandleScope();
+  HandleScope(const HandleScope&) = delete;
+  HandleScope& operator=(const HandleScope&) = delete;
+
+ private:
+  napi_env env_;
+  napi_handle_scope scope_;
+};
+
+// As make_array_of, each element made inside a handle scope of its own, for
+// arrays of very many elements. `convert` may use values made before the call;
+// what it makes lives on only through the element it returns.
+template <typename Items, typename Convert>
+napi_value make_long_array_of(napi_env env, const Items& items, Convert&& convert) {
+  napi_value array = make_array(env, items.size());
+  std::uint32_t index = 0;
+  for (const auto& item : items) {
+    const HandleScope scope(env);
+    set_element(env, array, index++, convert(env, item));
+  }
+  return array;
+}
+
 // A JS object whose properties are defined in the order they are added, each
 // writable, enumerable and configurable.
 class ObjectBuilder {

@@ -109,30 +109,35 @@ struct ScannedTurn {
   TurnMarks marks;
 };
 
-std::vector<Voice> listed_voices(const std::vector<ScannedTurn>& scanned,
-                                 const std::vector<std::string_view>& characters) {
+// The turns of each listed character that has any, in list order; a second
+// spelling of a listed name would be the same voice twice and is left out.
+std::vector<std::pair<std::string_view, std::vector<const ScannedTurn*>>> turns_of_listed(
+    const std::vector<ScannedTurn>& scanned, const std::vector<std::string_view>& characters) {
   std::unordered_map<std::string, std::vector<const ScannedTurn*>> turns_by_speaker;
   for (const ScannedTurn& line : scanned) turns_by_speaker[to_lower(line.turn->speaker)].push_back(&line);
 
-  std::vector<Voice> voices;
+  std::vector<std::pair<std::string_view, std::vector<const ScannedTurn*>>> listed_turns;
   std::unordered_set<std::string> listed;
   for (const std::string_view name : characters) {
-    // A second spelling of a listed name would be the same voice twice.
     std::string lowered = to_lower(name);
     if (!listed.insert(lowered).second) continue;
     const auto found = turns_by_speaker.find(lowered);
     if (found == turns_by_speaker.end()) continue;
-    std::vector<std::string_view> texts;
-    std::uint32_t markers = 0;
-    for (const ScannedTurn* line : found->second) {
-      texts.push_back(line->turn->text);
-      markers |= line->marks.formal_markers;
-    }
-    Voice voice{name, found->second.front()->turn->scene, build_fingerprint(texts)};
-    voice.formality = formality(voice.fingerprint.total_words, voice.fingerprint.contractions, markers, texts.size());
-    voices.push_back(std::move(voice));
+    listed_turns.emplace_back(name, std::move(found->second));
   }
-  return voices;
+  return listed_turns;
+}
+
+Voice voice_of(std::string_view name, const std::vector<const ScannedTurn*>& turns) {
+  std::vector<std::string_view> texts;
+  std::uint32_t markers = 0;
+  for (const ScannedTurn* line : turns) {
+    texts.push_back(line->turn->text);
+    markers |= line->marks.formal_markers;
+  }
+  Voice voice{name, turns.front()->turn->scene, build_fingerprint(texts)};
+  voice.formality = formality(voice.fingerprint.total_words, voice.fingerprint.contractions, markers, texts.size());
+  return voice;
 }
 
 double per(std::size_t count, std::size_t total) {
@@ -253,13 +258,19 @@ double formality_score(std::size_t total_words, std::size_t contractions, const 
   return formality(total_words, contractions, markers, turns.size());
 }
 
-DialogueRealismResult analyze_dialogue_realism(const std::vector<DialogueTurn>& lines,
-                                               const std::vector<std::string_view>& characters) {
-  DialogueRealismResult result;
+std::variant<DialogueRealismResult, error::Error> analyze_dialogue_realism(
+    const std::vector<DialogueTurn>& lines, const std::vector<std::string_view>& characters) {
   std::vector<ScannedTurn> scanned;
   scanned.reserve(lines.size());
-  for (const DialogueTurn& line : lines) scanned.push_back({&line, scan_turn(to_lower(line.text))});
-  const std::vector<Voice> voices = listed_voices(scanned, characters);
+  for (const DialogueTurn& line : lines) scanned.push_back({&line, {}});
+  const auto listed_turns = turns_of_listed(scanned, characters);
+  if (auto refusal = too_many_voice_pairs(listed_turns.size())) return *std::move(refusal);
+
+  DialogueRealismResult result;
+  for (ScannedTurn& line : scanned) line.marks = scan_turn(to_lower(line.turn->text));
+  std::vector<Voice> voices;
+  voices.reserve(listed_turns.size());
+  for (const auto& [name, turns] : listed_turns) voices.push_back(voice_of(name, turns));
   for (const Voice& voice : voices) result.character_voices.push_back(character_voice(voice));
   for (std::size_t i = 0; i < voices.size(); ++i)
     for (std::size_t j = i + 1; j < voices.size(); ++j)
