@@ -168,10 +168,7 @@ void Matches::resume_at(std::size_t position) {
   done_ = false;
 }
 
-bool is_word_character(char32_t c) {
-  if (c < 0x80) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-  }
+bool is_word_character_beyond_ascii(char32_t c) {
   using namespace common::unicode;
   return is_alphabetic(c) || is_mark(c) || is_decimal_digit(c) || is_connector_punctuation(c) ||
          is_join_control(c);

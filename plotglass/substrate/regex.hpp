@@ -137,9 +137,16 @@ class Matches {
   Captures captures_;
 };
 
+// The `\w` of every pattern beyond ASCII.
+bool is_word_character_beyond_ascii(char32_t c);
+
 // The `\w` of every pattern, for code that scans text by hand with the same
-// notion of a word character.
-bool is_word_character(char32_t c);
+// notion of a word character. ASCII is answered inline: scans call this for
+// every byte.
+inline bool is_word_character(char32_t c) {
+  if (c >= 0x80) return is_word_character_beyond_ascii(c);
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
 
 // The literal text as a pattern that matches exactly it.
 std::string escape(std::string_view literal);

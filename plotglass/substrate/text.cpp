@@ -1,5 +1,6 @@
 #include "plotglass/substrate/text.hpp"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -46,20 +47,31 @@ const std::unordered_set<std::string_view>& stopwords() {
   return words;
 }
 
-// The pieces between the separators of `word_split_regex`, found by a direct
-// scan over the same word characters: a piece is a maximal run of word
-// characters and straight apostrophes.
 std::vector<std::string> tokenize_words(std::string_view text) {
   std::vector<std::string> tokens;
   tokens.reserve(text.size() / 8);
+  for_each_word_token(text, [&](std::string_view token) { tokens.emplace_back(token); });
+  return tokens;
+}
+
+// The pieces between the separators of `word_split_regex`, found by a direct
+// scan over the same word characters: a piece is a maximal run of word
+// characters and straight apostrophes.
+void for_each_word_token(std::string_view text, const std::function<void(std::string_view)>& visit) {
+  std::string lowered;
   const auto emit = [&](std::size_t start, std::size_t end, bool ascii) {
     const std::string_view word = trim_apostrophes(text.substr(start, end - start));
     if (word.empty()) return;
-    if (!ascii) return tokens.push_back(common::unicode::to_lower(word));
-    std::string& token = tokens.emplace_back(word);
-    for (char& c : token) {
+    if (!ascii) {
+      lowered = common::unicode::to_lower(word);
+      return visit(lowered);
+    }
+    if (std::ranges::none_of(word, [](char c) { return c >= 'A' && c <= 'Z'; })) return visit(word);
+    lowered.assign(word);
+    for (char& c : lowered) {
       if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
     }
+    visit(lowered);
   };
   std::size_t piece_start = 0;
   bool in_piece = false;
@@ -88,7 +100,6 @@ std::vector<std::string> tokenize_words(std::string_view text) {
     pos += length;
   }
   if (in_piece) emit(piece_start, text.size(), piece_ascii);
-  return tokens;
 }
 
 namespace {
