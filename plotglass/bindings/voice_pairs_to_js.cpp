@@ -1,5 +1,7 @@
 #include "plotglass/bindings/voice_pairs_to_js.hpp"
 
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -47,6 +49,22 @@ napi_value number(napi_env env, Number value) {
   return json_to_js(env, Json(value));
 }
 
+// The JS numbers of the few values a list repeats (the severities of issues),
+// each made once before the list's elements are built.
+class SharedNumbers {
+ public:
+  explicit SharedNumbers(napi_env env) : env_(env) {}
+  void add(double value) {
+    const auto [entry, added] = numbers_.try_emplace(std::bit_cast<std::uint64_t>(value), nullptr);
+    if (added) entry->second = number(env_, value);
+  }
+  napi_value operator()(double value) const { return numbers_.at(std::bit_cast<std::uint64_t>(value)); }
+
+ private:
+  napi_env env_;
+  std::unordered_map<std::uint64_t, napi_value> numbers_;  // by bit pattern
+};
+
 }  // namespace
 
 napi_value voice_similarities_to_js(napi_env env, const std::vector<plotglass::craft::voice::VoiceSimilarity>& pairs) {
@@ -90,14 +108,16 @@ napi_value voice_pairs_to_js(napi_env env, const std::vector<dialogue_realism::V
 
 napi_value dialogue_issues_to_js(napi_env env, const std::vector<dialogue_realism::DialogueIssue>& issues) {
   SharedNames names(env);
+  SharedNumbers severities(env);
   for (const auto& issue : issues) {
     names.add(issue.characters);
     names.add(issue.issue_type);
+    severities.add(issue.severity);
   }
   const js::ObjectShape<5> shape(env, {"characters", "description", "issueType", "scene", "severity"});
   return js::make_long_array_of(env, issues, [&](napi_env env, const dialogue_realism::DialogueIssue& issue) {
     return shape.build(env, {names(issue.characters), js::make_string(env, issue.description),
-                             names(issue.issue_type), number(env, issue.scene), number(env, issue.severity)});
+                             names(issue.issue_type), number(env, issue.scene), severities(issue.severity)});
   });
 }
 

@@ -39,6 +39,24 @@ std::string with_speech_verbs(std::string_view pattern_template) {
   return std::string(pattern_template.substr(0, slot)) + verbs + std::string(pattern_template.substr(slot + 2));
 }
 
+// Every speech verb is a run of lowercase ASCII letters at least this long.
+std::size_t shortest_speech_verb() {
+  static const std::size_t shortest = std::ranges::min(speech_verb_list(), {}, &std::string_view::size).size();
+  return shortest;
+}
+
+// A window with no run of lowercase ASCII letters as long as the shortest
+// verb holds no verb: the pattern, which tests word boundaries at every
+// character, is spared windows of marks and symbols.
+bool may_hold_speech_verb(std::string_view window) {
+  std::size_t run = 0;
+  for (const char c : window) {
+    run = c >= 'a' && c <= 'z' ? run + 1 : 0;
+    if (run == shortest_speech_verb()) return true;
+  }
+  return false;
+}
+
 const regex::Regex& speech_verb_re() {
   static const regex::Regex pattern =
       regex::compile_fixed(with_speech_verbs(R"(\b(?:{})\b)"), "invalid speech-verb pattern");
@@ -169,7 +187,7 @@ std::optional<std::string> spelled(const std::string* name) {
 const std::string* speech_tag(std::string_view window, const KnownNames& names) {
   // Both tag patterns hold a whole-word speech verb, so a window without one
   // has no tag at all.
-  if (!speech_verb_re().is_match(window)) return nullptr;
+  if (!may_hold_speech_verb(window) || !speech_verb_re().is_match(window)) return nullptr;
   if (const std::string* name = names.earliest_in(to_lower(window))) return name;
   for (regex::Matches match(tag_before_re(), window); match.next();)
     if (const std::string* name = names.resolve(match.captures().str(2))) return name;
