@@ -3,8 +3,11 @@
 // Node-API reported when a value cannot be created.
 #include <node_api.h>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -53,16 +56,19 @@ class HandleScope {
   napi_handle_scope scope_;
 };
 
-// As make_array_of, each element made inside a handle scope of its own, for
-// arrays of very many elements. `convert` may use values made before the call;
-// what it makes lives on only through the element it returns.
+// As make_array_of, for arrays of very many elements: they are made in runs,
+// each inside a handle scope of its own, so that the handles of one run are
+// freed before the next. `convert` may use values made before the call; what
+// it makes lives on only through the element it returns.
 template <typename Items, typename Convert>
 napi_value make_long_array_of(napi_env env, const Items& items, Convert&& convert) {
+  constexpr std::size_t run = 1024;
   napi_value array = make_array(env, items.size());
-  std::uint32_t index = 0;
-  for (const auto& item : items) {
+  auto item = std::begin(items);
+  for (std::size_t index = 0; index < items.size();) {
     const HandleScope scope(env);
-    set_element(env, array, index++, convert(env, item));
+    for (const std::size_t end = std::min(index + run, items.size()); index < end; ++index, ++item)
+      set_element(env, array, static_cast<std::uint32_t>(index), convert(env, *item));
   }
   return array;
 }
