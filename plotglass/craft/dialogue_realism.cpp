@@ -15,8 +15,8 @@
 #include "embedded/realism_contraction_list.hpp"
 #include "plotglass/craft/letters.hpp"
 #include "plotglass/craft/lexicon.hpp"
-#include "plotglass/craft/word_shares.hpp"
 #include "plotglass/craft/word_counts.hpp"
+#include "plotglass/craft/word_shares.hpp"
 #include "plotglass/substrate/advice_text.hpp"
 #include "plotglass/substrate/text.hpp"
 #include "plotglass/substrate/word_list.hpp"
@@ -136,8 +136,8 @@ VoiceFingerprint fingerprint_of(const std::vector<std::string_view>& turns, Word
     fingerprint.exclamations += static_cast<std::size_t>(std::ranges::count(turn, '!'));
   }
   fingerprint.turns = turns.size();
-  // Entered in order of first use, as counting them one token at a time
-  // would enter them, so that the map iterates in that same order.
+  // One entry per word, entered in order of first use: the map then iterates,
+  // and the similarities of voices sum, as for a map filled token by token.
   const double total = static_cast<double>(fingerprint.total_words);
   for (const std::uint32_t number : distinct) {
     fingerprint.word_frequencies.emplace(counting.vocabulary.word(number),
