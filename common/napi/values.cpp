@@ -90,6 +90,14 @@ napi_value object_with_properties(napi_env env, std::size_t count, const napi_pr
 
 }  // namespace
 
+HandleScope::HandleScope(napi_env env) : env_(env) {
+  check(napi_open_handle_scope(env, &scope_), "Failed to open a handle scope");
+}
+
+// A scope that cannot be closed leaves its handles to the enclosing one: there
+// is nothing to report from a destructor.
+HandleScope::~HandleScope() { napi_close_handle_scope(env_, scope_); }
+
 napi_value make_object_with(napi_env env, std::span<const napi_value> names, std::span<const napi_value> values) {
   constexpr std::size_t most_inline = 16;
   std::array<napi_property_descriptor, most_inline> inline_properties;

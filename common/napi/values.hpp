@@ -3,8 +3,11 @@
 // Node-API reported when a value cannot be created.
 #include <node_api.h>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -34,6 +37,39 @@ napi_value make_array_of(napi_env env, const Items& items, Convert&& convert) {
   napi_value array = make_array(env, items.size());
   std::uint32_t index = 0;
   for (const auto& item : items) set_element(env, array, index++, convert(env, item));
+  return array;
+}
+
+// The handle scope of the values made while it lives: a loop that makes many
+// values opens one per round, so that the handles of each round are freed as
+// the loop goes on. A value stored into an object made before the scope lives
+// on through that object.
+class HandleScope {
+ public:
+  explicit HandleScope(napi_env env);
+  ~HandleScope();
+  HandleScope(const HandleScope&) = delete;
+  HandleScope& operator=(const HandleScope&) = delete;
+
+ private:
+  napi_env env_;
+  napi_handle_scope scope_;
+};
+
+// As make_array_of, for arrays of very many elements: they are made in runs,
+// each inside a handle scope of its own, so that the handles of one run are
+// freed before the next. `convert` may use values made before the call; what
+// it makes lives on only through the element it returns.
+template <typename Items, typename Convert>
+napi_value make_long_array_of(napi_env env, const Items& items, Convert&& convert) {
+  constexpr std::size_t run = 1024;
+  napi_value array = make_array(env, items.size());
+  auto item = std::begin(items);
+  for (std::size_t index = 0; index < items.size();) {
+    const HandleScope scope(env);
+    for (const std::size_t end = std::min(index + run, items.size()); index < end; ++index, ++item)
+      set_element(env, array, static_cast<std::uint32_t>(index), convert(env, *item));
+  }
   return array;
 }
 

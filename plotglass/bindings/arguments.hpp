@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
+#include <variant>
 
 #include "common/napi/failure.hpp"
 #include "common/napi/readers.hpp"
@@ -80,6 +81,13 @@ inline std::size_t read_size(napi_env env, napi_value value) { return read_u32(e
 // The add-on's Error as the failure that reaches JS.
 inline common::napi::Failure failure_of(const plotglass::substrate::error::Error& error) {
   return common::napi::Failure{napi_generic_failure, plotglass::substrate::error::to_string(error)};
+}
+
+// The value of an analysis that may fail with the add-on's Error; the Error is thrown.
+template <typename Value>
+Value value_or_throw(std::variant<Value, plotglass::substrate::error::Error> outcome) {
+  if (const auto* failure = std::get_if<plotglass::substrate::error::Error>(&outcome)) throw failure_of(*failure);
+  return std::get<Value>(std::move(outcome));
 }
 
 // A failure an analysis reports in its own words, outside the add-on's Error:

@@ -15,6 +15,7 @@
 #include "plotglass/bindings/arguments.hpp"
 #include "plotglass/bindings/craft_inputs.hpp"
 #include "plotglass/bindings/json_value.hpp"
+#include "plotglass/bindings/voice_pairs_to_js.hpp"
 #include "plotglass/craft/dialogue.hpp"
 #include "plotglass/craft/dialogue_patterns.hpp"
 #include "plotglass/craft/dialogue_realism.hpp"
@@ -45,20 +46,6 @@ void to_json(bindings::Json& json, const CharacterVoiceProfile& profile) {
                         {"avgWordLength", profile.avg_word_length},
                         {"uniquePhrases", profile.unique_phrases},
                         {"topWords", profile.top_words}};
-}
-
-void to_json(bindings::Json& json, const VoiceSimilarity& pair) {
-  json = bindings::Json{{"charA", pair.char_a},
-                        {"charB", pair.char_b},
-                        {"similarity", pair.similarity},
-                        {"mostSimilarDimension", pair.most_similar_dimension},
-                        {"suggestion", pair.suggestion}};
-}
-
-void to_json(bindings::Json& json, const VoiceAnalysisResult& result) {
-  json = bindings::Json{{"profiles", result.profiles},
-                        {"similarities", result.similarities},
-                        {"distinctVoices", result.distinct_voices}};
 }
 
 void to_json(bindings::Json& json, const FeatureDrift& drift) {
@@ -136,13 +123,20 @@ using common::napi::call_frame;
 
 const auto read_texts = array_of(read_string);
 
+napi_value voice_analysis_to_js(napi_env env, const voice::VoiceAnalysisResult& result) {
+  return common::napi::ObjectBuilder(env)
+      .add("distinctVoices", json_result(env, result.distinct_voices))
+      .add("profiles", json_result(env, result.profiles))
+      .add("similarities", voice_similarities_to_js(env, result.similarities))
+      .build();
+}
 
 }  // namespace
 
 napi_value compare_voices(napi_env env, napi_callback_info info) {
   return call_frame<1>(env, info, [](napi_env env, auto args) {
     const std::vector<voice::CharacterVoiceProfile> profiles = array_of(read_voice_profile)(env, args[0]);
-    return json_result(env, voice::compare_voices(profiles));
+    return voice_similarities_to_js(env, value_or_throw(voice::compare_voices(profiles)));
   });
 }
 
@@ -205,7 +199,7 @@ napi_value analyze_character_voices(napi_env env, napi_callback_info info) {
     const auto characters = zip_shortest(
         [](const std::string& name, const std::vector<std::string>& spoken) { return std::pair{name, spoken}; }, names,
         lines);
-    return json_result(env, voice::analyze_character_voices(characters));
+    return voice_analysis_to_js(env, value_or_throw(voice::analyze_character_voices(characters)));
   });
 }
 
@@ -473,11 +467,6 @@ void to_json(bindings::Json& json, const VoiceProfile& profile) {
                         {"speechVerbsUsed", profile.speech_verbs_used}};
 }
 
-void to_json(bindings::Json& json, const SameSoundingPair& pair) {
-  json = bindings::Json{
-      {"characterA", pair.character_a}, {"characterB", pair.character_b}, {"similarity", pair.similarity}};
-}
-
 void to_json(bindings::Json& json, const ConversationEdge& edge) {
   json = bindings::Json{{"from", edge.from}, {"to", edge.to}, {"count", edge.count}};
 }
@@ -494,19 +483,6 @@ void to_json(bindings::Json& json, const ConversationFlow& flow) {
                         {"monologues", flow.monologues}};
 }
 
-void to_json(bindings::Json& json, const DialogueAnalysis& analysis) {
-  json = bindings::Json{{"totalLines", analysis.total_lines},
-                        {"attributedLines", analysis.attributed_lines},
-                        {"attributionRate", analysis.attribution_rate},
-                        {"perCharacter", by_character(analysis.per_character)},
-                        {"dialogueDistribution", by_character(analysis.dialogue_distribution)},
-                        {"mostTalkative", analysis.most_talkative},
-                        {"mostVerbose", analysis.most_verbose},
-                        {"voiceProfiles", by_character(analysis.voice_profiles)},
-                        {"sameSoundingPairs", analysis.same_sounding_pairs},
-                        {"conversationFlow", analysis.conversation_flow}};
-}
-
 }  // namespace plotglass::craft::dialogue
 
 namespace plotglass::craft::dialogue_realism {
@@ -520,36 +496,6 @@ void to_json(bindings::Json& json, const CharacterVoice& voice) {
                         {"questionRate", voice.question_rate},
                         {"exclamationRate", voice.exclamation_rate},
                         {"frequentWords", voice.frequent_words}};
-}
-
-void to_json(bindings::Json& json, const VoicePair& pair) {
-  json = bindings::Json{
-      {"characterA", pair.character_a}, {"characterB", pair.character_b}, {"similarity", pair.similarity}};
-}
-
-void to_json(bindings::Json& json, const DialogueIssue& issue) {
-  json = bindings::Json{{"scene", issue.scene},
-                        {"issueType", issue.issue_type},
-                        {"description", issue.description},
-                        {"severity", issue.severity},
-                        {"characters", issue.characters}};
-}
-
-void to_json(bindings::Json& json, const PowerDynamic& dynamic) {
-  json = bindings::Json{{"characterA", dynamic.character_a},
-                        {"characterB", dynamic.character_b},
-                        {"dominant", dynamic.dominant},
-                        {"indicators", dynamic.indicators}};
-}
-
-void to_json(bindings::Json& json, const DialogueRealismResult& result) {
-  json = bindings::Json{{"characterVoices", result.character_voices},
-                        {"voicePairs", result.voice_pairs},
-                        {"issues", result.issues},
-                        {"powerDynamics", result.power_dynamics},
-                        {"overallRealism", result.overall_realism},
-                        {"voiceDistinctiveness", result.voice_distinctiveness},
-                        {"infoDumpCount", result.info_dump_count}};
 }
 
 }  // namespace plotglass::craft::dialogue_realism
@@ -580,6 +526,35 @@ napi_value dialogue_lines_to_js(napi_env env, const std::vector<dialogue::Dialog
   });
 }
 
+// The records whose lists hold every pair of characters: their keys in byte
+// order, the pair lists built straight as JS arrays.
+napi_value dialogue_analysis_to_js(napi_env env, const dialogue::DialogueAnalysis& analysis) {
+  return common::napi::ObjectBuilder(env)
+      .add("attributedLines", json_result(env, analysis.attributed_lines))
+      .add("attributionRate", json_result(env, analysis.attribution_rate))
+      .add("conversationFlow", json_result(env, analysis.conversation_flow))
+      .add("dialogueDistribution", json_result(env, dialogue::by_character(analysis.dialogue_distribution)))
+      .add("mostTalkative", json_result(env, analysis.most_talkative))
+      .add("mostVerbose", json_result(env, analysis.most_verbose))
+      .add("perCharacter", json_result(env, dialogue::by_character(analysis.per_character)))
+      .add("sameSoundingPairs", same_sounding_pairs_to_js(env, analysis.same_sounding_pairs))
+      .add("totalLines", json_result(env, analysis.total_lines))
+      .add("voiceProfiles", json_result(env, dialogue::by_character(analysis.voice_profiles)))
+      .build();
+}
+
+napi_value dialogue_realism_to_js(napi_env env, const dialogue_realism::DialogueRealismResult& result) {
+  return common::napi::ObjectBuilder(env)
+      .add("characterVoices", json_result(env, result.character_voices))
+      .add("infoDumpCount", json_result(env, result.info_dump_count))
+      .add("issues", dialogue_issues_to_js(env, result.issues))
+      .add("overallRealism", json_result(env, result.overall_realism))
+      .add("powerDynamics", power_dynamics_to_js(env, result.power_dynamics))
+      .add("voiceDistinctiveness", json_result(env, result.voice_distinctiveness))
+      .add("voicePairs", voice_pairs_to_js(env, result.voice_pairs))
+      .build();
+}
+
 }  // namespace
 
 // Dialogue: extraction with speaker attribution, patterns, realism.
@@ -605,7 +580,8 @@ napi_value analyze_dialogue_realism(napi_env env, napi_callback_info info) {
         },
         scenes, speakers, texts);
     const std::vector<std::string_view> character_views(characters.begin(), characters.end());
-    return json_result(env, dialogue_realism::analyze_dialogue_realism(lines, character_views));
+    return dialogue_realism_to_js(env,
+                                  value_or_throw(dialogue_realism::analyze_dialogue_realism(lines, character_views)));
   });
 }
 
@@ -613,7 +589,7 @@ napi_value analyze_dialogue_patterns(napi_env env, napi_callback_info info) {
   return call_frame<2>(env, info, [](napi_env env, auto args) {
     const std::vector<dialogue::DialogueLine> lines = array_of(read_dialogue_line_input)(env, args[0]);
     const std::vector<std::string> characters = array_of(read_string)(env, args[1]);
-    return json_result(env, dialogue::analyze_dialogue_patterns(lines, characters));
+    return dialogue_analysis_to_js(env, value_or_throw(dialogue::analyze_dialogue_patterns(lines, characters)));
   });
 }
 

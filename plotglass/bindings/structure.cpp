@@ -383,13 +383,6 @@ using common::napi::call_frame;
 
 // The family's failures that reach JS.
 
-// The value of an analysis that may fail with the add-on's Error; the Error is thrown.
-template <typename Value>
-Value value_or_throw(std::variant<Value, plotglass::substrate::error::Error> outcome) {
-  if (const auto* failure = std::get_if<plotglass::substrate::error::Error>(&outcome)) throw failure_of(*failure);
-  return std::get<Value>(std::move(outcome));
-}
-
 // The genre a label names; a label that names none is thrown, exactly as passed.
 genre::Genre known_genre(const std::string& label) {
   if (const auto found = genre::genre_from_label(label)) return *found;

@@ -40,6 +40,24 @@ std::string with_speech_verbs(std::string_view pattern_template) {
   return std::string(pattern_template.substr(0, slot)) + verbs + std::string(pattern_template.substr(slot + 2));
 }
 
+// Every speech verb is a run of lowercase ASCII letters at least this long.
+std::size_t shortest_speech_verb() {
+  static const std::size_t shortest = std::ranges::min(speech_verb_list(), {}, &std::string_view::size).size();
+  return shortest;
+}
+
+// A window with no run of lowercase ASCII letters as long as the shortest
+// verb holds no verb: the pattern, which tests word boundaries at every
+// character, is spared windows of marks and symbols.
+bool may_hold_speech_verb(std::string_view window) {
+  std::size_t run = 0;
+  for (const char c : window) {
+    run = c >= 'a' && c <= 'z' ? run + 1 : 0;
+    if (run == shortest_speech_verb()) return true;
+  }
+  return false;
+}
+
 const regex::Regex& speech_verb_re() {
   static const regex::Regex pattern =
       regex::compile_fixed(with_speech_verbs(R"(\b(?:{})\b)"), "invalid speech-verb pattern");
@@ -69,16 +87,24 @@ const regex::Regex& indirect_speech_re() {
   return pattern;
 }
 
-// Group 1 of each is the quoted text. A passage runs to the first closing mark;
-// a curly single closing mark followed by a letter is an apostrophe ("don’t").
-const std::array<regex::Regex, 3>& quote_patterns() {
-  static const std::array<regex::Regex, 3> patterns{
-      regex::compile_fixed("\u201c([^\u201d]*+)\u201d", "invalid curly double quote pattern"),
-      regex::compile_fixed("\"([^\"]*+)\"", "invalid straight double quote pattern"),
-      regex::compile_fixed("\u2018((?:[^\u2019]|\u2019(?=\\p{Alphabetic}))*+)\u2019",
-                           "invalid curly single quote pattern"),
-  };
-  return patterns;
+// One quotation style: its opening mark and the passage that starts there,
+// group 1 the quoted text. A passage runs to the first closing mark; a curly
+// single closing mark followed by a letter or a decimal digit is an apostrophe
+// ("don’t", "the ’90s"). Each pattern is anchored by `\G`: it is tried only
+// at an opening mark.
+struct QuoteStyle {
+  std::string_view opening;
+  regex::Regex passage;
+};
+
+const std::array<QuoteStyle, 3>& quote_styles() {
+  static const std::array<QuoteStyle, 3> styles{{
+      {"\u201c", regex::compile_fixed("\\G\u201c([^\u201d]*+)\u201d", "invalid curly double quote pattern")},
+      {"\"", regex::compile_fixed("\\G\"([^\"]*+)\"", "invalid straight double quote pattern")},
+      {"\u2018", regex::compile_fixed("\\G\u2018((?:[^\u2019]|\u2019(?=[\\p{Alphabetic}\\p{Nd}]))*+)\u2019",
+                                     "invalid curly single quote pattern")},
+  }};
+  return styles;
 }
 
 // Where `name` first occurs in `text`, when that occurrence has no ASCII
@@ -158,7 +184,7 @@ std::optional<std::string> spelled(const std::string* name) {
 const std::string* speech_tag(std::string_view window, const KnownNames& names) {
   // Both tag patterns hold a whole-word speech verb, so a window without one
   // has no tag at all.
-  if (!speech_verb_re().is_match(window)) return nullptr;
+  if (!may_hold_speech_verb(window) || !speech_verb_re().is_match(window)) return nullptr;
   if (const std::string* name = names.earliest_in(to_lower(window))) return name;
   for (regex::Matches match(tag_before_re(), window); match.next();)
     if (const std::string* name = names.resolve(match.captures().str(2))) return name;
@@ -238,12 +264,25 @@ DialogueLine attribute(std::string_view text, std::size_t scene_id, Quote quote,
   return line_for(scene_id, std::move(quote.text), std::string(unknown_speaker), 0.0, "pattern");
 }
 
+// A two-word name that resolves to nobody may be a capitalised word before a
+// one-word name ("When Anna", "Miss Bingley"): its second word is tried alone,
+// and the phrase then starts at that word.
 std::vector<DialogueLine> reported_speech(std::string_view text, std::size_t scene_id, const KnownNames& names) {
   std::vector<DialogueLine> lines;
   for (regex::Matches match(indirect_speech_re(), text); match.next();) {
     const regex::Captures& captures = match.captures();
-    if (const std::string* name = names.resolve(captures.str(1)))
-      lines.push_back(line_for(scene_id, std::string(captures.str(0)), *name, 0.8, "indirect_speech"));
+    const regex::Span whole = captures.span();
+    const regex::Span name = *captures.group(1);
+    std::size_t start = whole.start;
+    const std::string* speaker = names.resolve(captures.str(1));
+    if (!speaker) {
+      const std::size_t gap = common::unicode::find_white_space(text, name.start, name.end);
+      if (gap == name.end) continue;
+      start = common::unicode::skip_white_space(text, gap, name.end);
+      speaker = names.resolve(text.substr(start, name.end - start));
+    }
+    if (speaker) lines.push_back(line_for(scene_id, std::string(text.substr(start, whole.end - start)), *speaker, 0.8,
+                                          "indirect_speech"));
   }
   return lines;
 }
@@ -273,13 +312,21 @@ std::vector<DialogueLine> extract_dialogue(std::string_view text, std::size_t sc
 
 std::vector<Quote> find_quotes(std::string_view text) {
   std::vector<Quote> quotes;
-  for (const regex::Regex& pattern : quote_patterns()) {
-    for (regex::Matches match(pattern, text); match.next();) {
+  const regex::CheckedText checked(text);
+  for (const QuoteStyle& style : quote_styles()) {
+    regex::Matches match(style.passage, checked);
+    for (std::size_t open = text.find(style.opening); open != std::string_view::npos;) {
+      match.resume_at(open);
+      // What closes a passage does not depend on where it opened, so an
+      // opening mark with no closing mark after it leaves none for any later
+      // one either: the style has no further passage.
+      if (!match.next()) break;
       const regex::Captures& captures = match.captures();
+      const regex::Span whole = captures.span();
+      open = text.find(style.opening, whole.end);
       const regex::Span inner = *captures.group(1);
       const common::ByteRange trimmed = common::unicode::trim_white_space(text, inner.start, inner.end);
       if (trimmed.start == trimmed.end) continue;
-      const regex::Span whole = captures.span();
       quotes.push_back({std::string(text.substr(trimmed.start, trimmed.end - trimmed.start)), whole.start, whole.end});
     }
   }

@@ -1,7 +1,8 @@
 #pragma once
 // Dialogue extraction: the quoted passages of one scene, each attributed to a
 // known character (or "Unknown") with the method that found the speaker, then
-// one line per phrase of reported speech ("Anna told him").
+// one line per phrase of reported speech ("Anna told him", "When Anna told
+// him" as Anna's "Anna told him").
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -44,8 +45,9 @@ std::vector<DialogueLine> extract_dialogue(std::string_view text, std::size_t sc
 
 // Curly double, straight double and curly single quoted passages, ordered by
 // start; passages of different styles may nest. A passage of white space only
-// is no quote. A curly closing mark directly followed by a letter is an
-// apostrophe inside the passage ("don’t").
+// is no quote. A curly closing mark directly followed by a letter or a decimal
+// digit is an apostrophe inside the passage ("don’t", "the ’90s"). Linear in
+// the text, however many marks stay unclosed.
 // Public for its unit tests only.
 std::vector<Quote> find_quotes(std::string_view text);
 

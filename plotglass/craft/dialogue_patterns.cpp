@@ -88,17 +88,17 @@ CharacterLines read_lines(std::vector<const DialogueLine*> lines) {
   return read;
 }
 
-// The lines of each listed character that speaks at least once, read once; a
-// name listed twice has one entry.
-ByCharacter<CharacterLines> lines_by_character(const std::vector<DialogueLine>& lines,
-                                               const std::vector<std::string>& characters) {
+// The lines of each listed character that speaks at least once; a name listed
+// twice has one entry.
+ByCharacter<std::vector<const DialogueLine*>> lines_by_character(const std::vector<DialogueLine>& lines,
+                                                                 const std::vector<std::string>& characters) {
   std::unordered_map<std::string_view, std::vector<const DialogueLine*>> by_speaker;
   for (const DialogueLine& line : lines) by_speaker[line.speaker].push_back(&line);
-  ByCharacter<CharacterLines> grouped;
+  ByCharacter<std::vector<const DialogueLine*>> grouped;
   for (const std::string& name : characters) {
     const auto spoken = by_speaker.find(name);
     if (spoken == by_speaker.end()) continue;
-    grouped.emplace_back(name, read_lines(std::move(spoken->second)));
+    grouped.emplace_back(name, std::move(spoken->second));
     by_speaker.erase(spoken);  // a name listed again keeps its first entry
   }
   return grouped;
@@ -259,16 +259,21 @@ ConversationFlow analyze_conversation_flow(const std::vector<DialogueLine>& line
 
 }  // namespace
 
-DialogueAnalysis analyze_dialogue_patterns(const std::vector<DialogueLine>& lines,
-                                           const std::vector<std::string>& characters) {
+std::variant<DialogueAnalysis, substrate::error::Error> analyze_dialogue_patterns(const std::vector<DialogueLine>& lines,
+                                                                      const std::vector<std::string>& characters) {
   DialogueAnalysis analysis;
   if (lines.empty()) return analysis;
+  ByCharacter<std::vector<const DialogueLine*>> spoken = lines_by_character(lines, characters);
+  if (auto refusal = too_many_voice_pairs(spoken.size())) return *std::move(refusal);
+  ByCharacter<CharacterLines> grouped;
+  grouped.reserve(spoken.size());
+  for (auto& [name, own_lines] : spoken) grouped.emplace_back(std::move(name), read_lines(std::move(own_lines)));
+
   analysis.total_lines = lines.size();
   analysis.attributed_lines = static_cast<std::size_t>(
       std::ranges::count_if(lines, [](const DialogueLine& line) { return line.speaker != unknown_speaker; }));
   analysis.attribution_rate = static_cast<double>(analysis.attributed_lines) / static_cast<double>(lines.size());
 
-  const ByCharacter<CharacterLines> grouped = lines_by_character(lines, characters);
   std::size_t character_lines = 0;
   for (const auto& [name, read] : grouped) {
     analysis.per_character.emplace_back(name, character_stats(read));

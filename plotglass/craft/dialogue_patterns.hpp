@@ -6,9 +6,11 @@
 #include <cstddef>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "plotglass/craft/dialogue.hpp"
+#include "plotglass/craft/voice_pairs.hpp"
 
 namespace plotglass::craft::dialogue {
 
@@ -77,8 +79,9 @@ struct DialogueAnalysis {
 
 // Statistics and profiles cover the listed characters that speak (speakers
 // compared exactly); counts and the flow cover every line, the flow only the
-// attributed ones.
-DialogueAnalysis analyze_dialogue_patterns(const std::vector<DialogueLine>& lines,
-                                           const std::vector<std::string>& characters);
+// attributed ones. Fails only with an invalid-input error when the listed
+// characters that speak give more than `max_voice_pairs` pairs of profiles.
+std::variant<DialogueAnalysis, substrate::error::Error> analyze_dialogue_patterns(const std::vector<DialogueLine>& lines,
+                                                                      const std::vector<std::string>& characters);
 
 }  // namespace plotglass::craft::dialogue

@@ -13,7 +13,9 @@
 #include "embedded/expository_phrase_list.hpp"
 #include "embedded/formal_marker_list.hpp"
 #include "embedded/realism_contraction_list.hpp"
+#include "plotglass/craft/word_shares.hpp"
 #include "plotglass/substrate/advice_text.hpp"
+#include "plotglass/substrate/letters.hpp"
 #include "plotglass/substrate/lexicon.hpp"
 #include "plotglass/substrate/text.hpp"
 #include "plotglass/substrate/white_space_words.hpp"
@@ -63,7 +65,7 @@ struct TurnMarks {
   std::uint32_t formal_markers = 0;
 };
 
-TurnMarks scan_turn(std::string_view lowered) {
+TurnMarks marks_in(std::string_view lowered) {
   // The patterns are lowercase, so matching that ignores ASCII case finds on
   // the lowercase text exactly its substrings.
   TurnMarks marks;
@@ -75,6 +77,14 @@ TurnMarks scan_turn(std::string_view lowered) {
       marks.formal_markers |= std::uint32_t{1} << (match.pattern - phrases);
   });
   return marks;
+}
+
+// The marks of a turn's lowercase form. Matching ignores ASCII case, so an
+// ASCII turn is searched as it stands; another is lowercased first, since
+// lowercasing can turn a letter beyond ASCII into ASCII ones.
+TurnMarks scan_turn(std::string_view turn) {
+  if (substrate::letters::is_ascii(turn)) return marks_in(turn);
+  return marks_in(to_lower(turn));
 }
 
 // Formal markers per turn (each marker counted once), less what contractions
@@ -100,8 +110,42 @@ struct Voice {
   std::string_view name;
   std::size_t first_scene = 0;
   VoiceFingerprint fingerprint;
+  word_shares::SpeakerShares shares;
   double formality = 0.0;
 };
+
+// The words of every voice of one analysis, and how often the voice being
+// fingerprinted has used each: zero for all words between two voices.
+struct WordCounting {
+  word_shares::Vocabulary vocabulary;
+  std::vector<std::uint32_t> uses;
+};
+
+VoiceFingerprint fingerprint_of(const std::vector<std::string_view>& turns, WordCounting& counting) {
+  VoiceFingerprint fingerprint;
+  std::vector<std::uint32_t> distinct;  // in order of first use
+  for (const std::string_view turn : turns) {
+    substrate::text::for_each_word_token(turn, [&](std::string_view word) {
+      ++fingerprint.total_words;
+      if (word.find('\'') != std::string_view::npos && contraction_forms().contains(word)) ++fingerprint.contractions;
+      const std::uint32_t number = counting.vocabulary.intern(word);
+      if (number >= counting.uses.size()) counting.uses.resize(number + 1);
+      if (counting.uses[number]++ == 0) distinct.push_back(number);
+    });
+    fingerprint.questions += static_cast<std::size_t>(std::ranges::count(turn, '?'));
+    fingerprint.exclamations += static_cast<std::size_t>(std::ranges::count(turn, '!'));
+  }
+  fingerprint.turns = turns.size();
+  // One entry per word, entered in order of first use: the map then iterates,
+  // and the similarities of voices sum, as for a map filled token by token.
+  const double total = static_cast<double>(fingerprint.total_words);
+  for (const std::uint32_t number : distinct) {
+    fingerprint.word_frequencies.emplace(counting.vocabulary.word(number),
+                                         static_cast<double>(counting.uses[number]) / total);
+    counting.uses[number] = 0;
+  }
+  return fingerprint;
+}
 
 // One line read once: its turn and what its lowercase text holds.
 struct ScannedTurn {
@@ -109,30 +153,37 @@ struct ScannedTurn {
   TurnMarks marks;
 };
 
-std::vector<Voice> listed_voices(const std::vector<ScannedTurn>& scanned,
-                                 const std::vector<std::string_view>& characters) {
+// The turns of each listed character that has any, in list order; a second
+// spelling of a listed name would be the same voice twice and is left out.
+std::vector<std::pair<std::string_view, std::vector<const ScannedTurn*>>> turns_of_listed(
+    const std::vector<ScannedTurn>& scanned, const std::vector<std::string_view>& characters) {
   std::unordered_map<std::string, std::vector<const ScannedTurn*>> turns_by_speaker;
   for (const ScannedTurn& line : scanned) turns_by_speaker[to_lower(line.turn->speaker)].push_back(&line);
 
-  std::vector<Voice> voices;
+  std::vector<std::pair<std::string_view, std::vector<const ScannedTurn*>>> listed_turns;
   std::unordered_set<std::string> listed;
   for (const std::string_view name : characters) {
-    // A second spelling of a listed name would be the same voice twice.
     std::string lowered = to_lower(name);
     if (!listed.insert(lowered).second) continue;
     const auto found = turns_by_speaker.find(lowered);
     if (found == turns_by_speaker.end()) continue;
-    std::vector<std::string_view> texts;
-    std::uint32_t markers = 0;
-    for (const ScannedTurn* line : found->second) {
-      texts.push_back(line->turn->text);
-      markers |= line->marks.formal_markers;
-    }
-    Voice voice{name, found->second.front()->turn->scene, build_fingerprint(texts)};
-    voice.formality = formality(voice.fingerprint.total_words, voice.fingerprint.contractions, markers, texts.size());
-    voices.push_back(std::move(voice));
+    listed_turns.emplace_back(name, std::move(found->second));
   }
-  return voices;
+  return listed_turns;
+}
+
+Voice voice_of(std::string_view name, const std::vector<const ScannedTurn*>& turns, WordCounting& counting) {
+  std::vector<std::string_view> texts;
+  std::uint32_t markers = 0;
+  for (const ScannedTurn* line : turns) {
+    texts.push_back(line->turn->text);
+    markers |= line->marks.formal_markers;
+  }
+  VoiceFingerprint fingerprint = fingerprint_of(texts, counting);
+  word_shares::SpeakerShares shares(fingerprint.word_frequencies, counting.vocabulary);
+  Voice voice{name, turns.front()->turn->scene, std::move(fingerprint), std::move(shares)};
+  voice.formality = formality(voice.fingerprint.total_words, voice.fingerprint.contractions, markers, texts.size());
+  return voice;
 }
 
 double per(std::size_t count, std::size_t total) {
@@ -229,43 +280,39 @@ std::optional<PowerDynamic> power_dynamic(const Voice& a, const Voice& b) {
 }  // namespace
 
 VoiceFingerprint build_fingerprint(const std::vector<std::string_view>& turns) {
-  VoiceFingerprint fingerprint;
-  for (const std::string_view turn : turns) {
-    for (std::string& word : substrate::text::tokenize_words(turn)) {
-      ++fingerprint.total_words;
-      if (word.find('\'') != std::string::npos && contraction_forms().contains(word)) ++fingerprint.contractions;
-      fingerprint.word_frequencies[std::move(word)] += 1.0;
-    }
-    fingerprint.questions += static_cast<std::size_t>(std::ranges::count(turn, '?'));
-    fingerprint.exclamations += static_cast<std::size_t>(std::ranges::count(turn, '!'));
-  }
-  fingerprint.turns = turns.size();
-  if (fingerprint.total_words > 0)
-    for (auto& entry : fingerprint.word_frequencies) entry.second /= static_cast<double>(fingerprint.total_words);
-  return fingerprint;
+  WordCounting counting;
+  return fingerprint_of(turns, counting);
 }
 
 double formality_score(std::size_t total_words, std::size_t contractions, const std::vector<std::string_view>& turns) {
   // No marker holds a space, so none can span two joined turns: each turn is
   // searched on its own.
   std::uint32_t markers = 0;
-  for (const std::string_view turn : turns) markers |= scan_turn(to_lower(turn)).formal_markers;
+  for (const std::string_view turn : turns) markers |= scan_turn(turn).formal_markers;
   return formality(total_words, contractions, markers, turns.size());
 }
 
-DialogueRealismResult analyze_dialogue_realism(const std::vector<DialogueTurn>& lines,
-                                               const std::vector<std::string_view>& characters) {
-  DialogueRealismResult result;
+std::variant<DialogueRealismResult, substrate::error::Error> analyze_dialogue_realism(
+    const std::vector<DialogueTurn>& lines, const std::vector<std::string_view>& characters) {
   std::vector<ScannedTurn> scanned;
   scanned.reserve(lines.size());
-  for (const DialogueTurn& line : lines) scanned.push_back({&line, scan_turn(to_lower(line.text))});
-  const std::vector<Voice> voices = listed_voices(scanned, characters);
+  for (const DialogueTurn& line : lines) scanned.push_back({&line, {}});
+  const auto listed_turns = turns_of_listed(scanned, characters);
+  if (auto refusal = too_many_voice_pairs(listed_turns.size())) return *std::move(refusal);
+
+  DialogueRealismResult result;
+  for (ScannedTurn& line : scanned) line.marks = scan_turn(line.turn->text);
+  WordCounting counting;
+  std::vector<Voice> voices;
+  voices.reserve(listed_turns.size());
+  for (const auto& [name, turns] : listed_turns) voices.push_back(voice_of(name, turns, counting));
   for (const Voice& voice : voices) result.character_voices.push_back(character_voice(voice));
+  result.voice_pairs.reserve(voice_pair_count(voices.size()));
+  std::vector<double> scratch;
   for (std::size_t i = 0; i < voices.size(); ++i)
     for (std::size_t j = i + 1; j < voices.size(); ++j)
       result.voice_pairs.push_back({std::string(voices[i].name), std::string(voices[j].name),
-                                    substrate::similarity::map_cosine_similarity(voices[i].fingerprint.word_frequencies,
-                                                                            voices[j].fingerprint.word_frequencies)});
+                                    word_shares::cosine_similarity(voices[i].shares, voices[j].shares, scratch)});
 
   for (const ScannedTurn& line : scanned) add_line_issues(line, result.issues);
   for (const Voice& voice : voices) {

@@ -6,8 +6,10 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
+#include "plotglass/craft/voice_pairs.hpp"
 #include "plotglass/substrate/similarity.hpp"
 
 namespace plotglass::craft::dialogue_realism {
@@ -73,9 +75,10 @@ struct DialogueRealismResult {
 
 // Voices, pairs and power dynamics cover the listed characters that have
 // turns; a name whose lowercase form was listed before is left out. Line issues
-// cover every turn.
-DialogueRealismResult analyze_dialogue_realism(const std::vector<DialogueTurn>& lines,
-                                               const std::vector<std::string_view>& characters);
+// cover every turn. Fails only with an invalid-input error when those
+// characters give more than `max_voice_pairs` pairs.
+std::variant<DialogueRealismResult, substrate::error::Error> analyze_dialogue_realism(
+    const std::vector<DialogueTurn>& lines, const std::vector<std::string_view>& characters);
 
 // Public for its unit tests only.
 VoiceFingerprint build_fingerprint(const std::vector<std::string_view>& turns);

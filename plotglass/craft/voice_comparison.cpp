@@ -80,9 +80,7 @@ VoiceSimilarity compare_pair(const CharacterVoiceProfile& a, const Vector& vecto
   return pair;
 }
 
-}  // namespace
-
-std::vector<VoiceSimilarity> compare_voices(std::span<const CharacterVoiceProfile> profiles) {
+std::vector<VoiceSimilarity> all_pairs(std::span<const CharacterVoiceProfile> profiles) {
   std::vector<VoiceSimilarity> pairs;
   if (profiles.size() < 2) return pairs;
   std::vector<Vector> vectors;
@@ -93,6 +91,14 @@ std::vector<VoiceSimilarity> compare_voices(std::span<const CharacterVoiceProfil
     for (std::size_t j = i + 1; j < profiles.size(); ++j)
       pairs.push_back(compare_pair(profiles[i], vectors[i], profiles[j], vectors[j]));
   return pairs;
+}
+
+}  // namespace
+
+std::variant<std::vector<VoiceSimilarity>, substrate::error::Error> compare_voices(
+    std::span<const CharacterVoiceProfile> profiles) {
+  if (auto refusal = too_many_voice_pairs(profiles.size())) return *std::move(refusal);
+  return all_pairs(profiles);
 }
 
 void refine_unique_phrases(std::vector<CharacterVoiceProfile>& profiles) {
@@ -120,13 +126,14 @@ void refine_unique_phrases(std::vector<CharacterVoiceProfile>& profiles) {
     profiles[index].unique_phrases = std::move(refined[index]);
 }
 
-VoiceAnalysisResult analyze_character_voices(
+std::variant<VoiceAnalysisResult, substrate::error::Error> analyze_character_voices(
     std::span<const std::pair<std::string, std::vector<std::string>>> characters) {
+  if (auto refusal = too_many_voice_pairs(characters.size())) return *std::move(refusal);
   VoiceAnalysisResult result;
   result.profiles.reserve(characters.size());
   for (const auto& [name, lines] : characters) result.profiles.push_back(build_voice_profile(name, lines));
   refine_unique_phrases(result.profiles);
-  result.similarities = compare_voices(result.profiles);
+  result.similarities = all_pairs(result.profiles);
   for (const VoiceSimilarity& pair : result.similarities)
     if (pair.similarity > similarity_threshold) result.distinct_voices = false;
   return result;

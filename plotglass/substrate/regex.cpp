@@ -169,10 +169,7 @@ void Matches::resume_at(std::size_t position) {
   done_ = false;
 }
 
-bool is_word_character(char32_t c) {
-  if (c < 0x80) {
-    return common::ascii::is_alphanumeric(c) || c == '_';
-  }
+bool is_word_character_beyond_ascii(char32_t c) {
   using namespace common::unicode;
   return is_alphabetic(c) || is_mark(c) || is_decimal_digit(c) || is_connector_punctuation(c) ||
          is_join_control(c);

@@ -22,6 +22,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/unicode/ascii.hpp"
+
 struct pcre2_real_code_8;
 struct pcre2_real_match_data_8;
 
@@ -137,9 +139,16 @@ class Matches {
   Captures captures_;
 };
 
+// The `\w` of every pattern beyond ASCII.
+bool is_word_character_beyond_ascii(char32_t c);
+
 // The `\w` of every pattern, for code that scans text by hand with the same
-// notion of a word character.
-bool is_word_character(char32_t c);
+// notion of a word character. ASCII is answered inline: scans call this for
+// every byte.
+inline bool is_word_character(char32_t c) {
+  if (c >= 0x80) return is_word_character_beyond_ascii(c);
+  return common::ascii::is_alphanumeric(c) || c == '_';
+}
 
 // The literal text as a pattern that matches exactly it.
 std::string escape(std::string_view literal);

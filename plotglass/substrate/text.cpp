@@ -1,5 +1,8 @@
 #include "plotglass/substrate/text.hpp"
 
+#include <algorithm>
+#include <optional>
+
 #include "common/unicode/ascii.hpp"
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
@@ -43,17 +46,29 @@ const std::unordered_set<std::string_view>& stopwords() {
   return words;
 }
 
-// The pieces between the separators of `word_split_regex`, found by a direct
-// scan over the same word characters: a piece is a maximal run of word
-// characters and straight apostrophes.
 std::vector<std::string> tokenize_words(std::string_view text) {
   std::vector<std::string> tokens;
   tokens.reserve(text.size() / 8);
+  for_each_word_token(text, [&](std::string_view token) { tokens.emplace_back(token); });
+  return tokens;
+}
+
+// The pieces between the separators of `word_split_regex`, found by a direct
+// scan over the same word characters: a piece is a maximal run of word
+// characters and straight apostrophes.
+void for_each_word_token(std::string_view text, const std::function<void(std::string_view)>& visit) {
+  std::string lowered;
   const auto emit = [&](std::size_t start, std::size_t end, bool ascii) {
     const std::string_view word = trim_apostrophes(text.substr(start, end - start));
     if (word.empty()) return;
-    if (!ascii) return tokens.push_back(common::unicode::to_lower(word));
-    common::ascii::lower_in_place(tokens.emplace_back(word));
+    if (!ascii) {
+      lowered = common::unicode::to_lower(word);
+      return visit(lowered);
+    }
+    if (std::ranges::none_of(word, common::ascii::is_upper)) return visit(word);
+    lowered.assign(word);
+    common::ascii::lower_in_place(lowered);
+    visit(lowered);
   };
   std::size_t piece_start = 0;
   bool in_piece = false;
@@ -82,7 +97,6 @@ std::vector<std::string> tokenize_words(std::string_view text) {
     pos += length;
   }
   if (in_piece) emit(piece_start, text.size(), piece_ascii);
-  return tokens;
 }
 
 std::vector<std::string> content_tokens(std::string_view text) {

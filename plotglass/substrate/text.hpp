@@ -5,6 +5,7 @@
 // by every thread.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,6 +20,11 @@ namespace plotglass::substrate::text {
 // that are neither word characters nor the straight apostrophe, with straight
 // apostrophes trimmed from both ends ("'Tis" gives "tis", "rock'n'roll" stays).
 std::vector<std::string> tokenize_words(std::string_view text);
+
+// The tokens of `tokenize_words` in text order, each handed to `visit` as a
+// view that lives until `visit` returns: no string is made for a token that is
+// already lowercase.
+void for_each_word_token(std::string_view text, const std::function<void(std::string_view)>& visit);
 
 // Syllables of one word by vowel groups and a table of common words. 0 when the
 // word holds no ASCII letter, otherwise at least 1.

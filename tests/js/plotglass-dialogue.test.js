@@ -34,6 +34,15 @@ test('extractDialogue: tagged lines carry their verb, others have no tagVerb key
   assert.deepEqual(plotglass.extractDialogue('', 0, ['Anna']), []);
 });
 
+test('extractDialogue: reported speech after a capitalised word, an apostrophe before a digit', () => {
+  assert.deepEqual(plotglass.extractDialogue('When Anna told him the news.', 0, ['Anna']),
+    [{ confidence: 0.8, method: 'indirect_speech', quote: 'Anna told him', sceneId: 0, speaker: 'Anna' }]);
+  assert.deepEqual(plotglass.extractDialogue('Then Miss Bingley told me so.', 0, ['Bingley'])
+    .map(({ speaker, quote }) => [speaker, quote]), [['Bingley', 'Bingley told me']]);
+  assert.deepEqual(plotglass.extractDialogue('\u2018Back in the \u201990s we danced,\u2019 Anna said.', 0, ['Anna'])
+    .map(({ quote }) => quote), ['Back in the \u201990s we danced,']);
+});
+
 test('extractDialogue: arguments are converted in order and the first failure is thrown', () => {
   assertThrowsCode(() => plotglass.extractDialogue(undefined, 'x', 5), 'StringExpected');
   assertThrowsCode(() => plotglass.extractDialogue('"Hi."', '1', []), 'NumberExpected');

@@ -113,3 +113,18 @@ test('analyzeCharacterVoices: three names and two line lists profile two; shared
   assert.equal(alike.distinctVoices, false);
   assert.deepEqual(analyzeCharacterVoices(['A'], []), { distinctVoices: true, profiles: [], similarities: [] });
 });
+
+test('the all-pairs voice functions refuse more than a million pairs before building any', () => {
+  const plotglass = loadPlotglass();
+  const names = Array.from({ length: 1500 }, (_, i) => `Name${i}`);
+  const lines = names.map((name) => `Did you see ${name}?`);
+  const refusal = {
+    code: 'GenericFailure',
+    message: 'invalid input: 1500 characters give 1124250 voice pairs, above the limit of 1000000',
+  };
+  const dialogue = names.map((speaker, i) => ({ sceneId: 0, quote: lines[i], speaker, confidence: 0.9, method: 'pattern' }));
+  assert.throws(() => plotglass.analyzeDialogueRealism(names.map(() => 0), names, lines, names), refusal);
+  assert.throws(() => plotglass.analyzeDialoguePatterns(dialogue, names), refusal);
+  assert.throws(() => analyzeCharacterVoices(names, lines.map((line) => [line])), refusal);
+  assert.throws(() => compareVoices(names.map((character) => profile({ character }))), refusal);
+});

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "common/unicode/white_space.hpp"
+#include "plotglass/substrate/regex.hpp"
 
 namespace {
 
@@ -62,6 +68,11 @@ TEST(ExtractDialogue, AttributesEachQuoteByTheFirstRungThatFindsASpeaker) {
       {"\"Hi,\" she said.", {"", " ", "Ben"}, {{"Hi,", "Unknown", "pattern", 0.0}}},
       {"\u2018I don\u2019t know,\u2019 Anna said.", anna_ben,
        {{"I don\u2019t know,", "Anna", "explicit_tag", 0.95, "said"}}},
+      // Before a decimal digit the mark is an apostrophe too.
+      {"\u2018Back in the \u201990s we danced,\u2019 Anna said.", anna_ben,
+       {{"Back in the \u201990s we danced,", "Anna", "explicit_tag", 0.95, "said"}}},
+      {"\u2018In \u2019\u0669\u0660 we met,\u2019 Anna said.", anna_ben,
+       {{"In \u2019\u0669\u0660 we met,", "Anna", "explicit_tag", 0.95, "said"}}},
   };
   for (const Case& c : cases) expect_lines(extract_dialogue(c.text, 4, c.known), c.lines, c.text);
 }
@@ -103,6 +114,15 @@ TEST(ExtractDialogue, ReportedSpeechFollowsEveryQuote) {
                {{"Fine,", "Ben", "explicit_tag", 0.95, "said"}, {"Anna told him", "Anna", "indirect_speech", 0.8}},
                "reported speech");
   EXPECT_TRUE(extract_dialogue("", 0, {"Anna"}).empty());
+
+  // A capitalised word before a one-word name: the name's own word speaks.
+  expect_lines(extract_dialogue("When Anna told him the news.", 0, {"Anna"}),
+               {{"Anna told him", "Anna", "indirect_speech", 0.8}}, "capitalised word first");
+  expect_lines(extract_dialogue("Then Miss Bingley told me so.", 0, {"Bingley"}),
+               {{"Bingley told me", "Bingley", "indirect_speech", 0.8}}, "two capitalised words first");
+  expect_lines(extract_dialogue("Then Miss Bingley told me so.", 0, {"Miss Bingley"}),
+               {{"Miss Bingley told me", "Miss Bingley", "indirect_speech", 0.8}}, "whole name first");
+  EXPECT_TRUE(extract_dialogue("When Zed told her.", 0, {"Anna"}).empty());
   for (const DialogueLine& line : extract_dialogue("\"A.\" \"B.\" Anna told us.", 7, {"Anna"}))
     EXPECT_EQ(line.scene_id, 7u);
 }
@@ -117,6 +137,51 @@ TEST(FindQuotes, PairsMarksOfEachStyleAndOrdersByStart) {
   EXPECT_EQ(quotes[2].text, "Two\nlines");
   // The straight marks pair left to right: the blank passage gives nothing.
   EXPECT_LT(quotes[1].start, quotes[2].start);
+}
+
+// The passages as one unanchored search per style finds them: every opening
+// mark that never closes is tried to the text's end.
+std::vector<Quote> quotes_by_unanchored_search(std::string_view text) {
+  namespace regex = plotglass::substrate::regex;
+  static const std::array<regex::Regex, 3> patterns{
+      regex::Regex::compile("\u201c([^\u201d]*+)\u201d"),
+      regex::Regex::compile("\"([^\"]*+)\""),
+      regex::Regex::compile("\u2018((?:[^\u2019]|\u2019(?=[\\p{Alphabetic}\\p{Nd}]))*+)\u2019"),
+  };
+  std::vector<Quote> quotes;
+  for (const regex::Regex& pattern : patterns) {
+    for (regex::Matches match(pattern, text); match.next();) {
+      const regex::Span inner = *match.captures().group(1);
+      const common::ByteRange trimmed = common::unicode::trim_white_space(text, inner.start, inner.end);
+      if (trimmed.start == trimmed.end) continue;
+      quotes.push_back({std::string(text.substr(trimmed.start, trimmed.end - trimmed.start)),
+                        match.captures().span().start, match.captures().span().end});
+    }
+  }
+  std::ranges::sort(quotes, {}, &Quote::start);
+  return quotes;
+}
+
+TEST(FindQuotes, FindsWhatAnUnanchoredSearchFinds) {
+  // Every text of up to five marks, letters, digits and spaces.
+  const std::array<std::string_view, 8> pieces{"\u201c", "\u201d", "\"", "\u2018", "\u2019", "a", "9", " "};
+  std::vector<std::string> texts{""};
+  for (std::size_t length = 0, from = 0; length < 5; ++length) {
+    const std::size_t to = texts.size();
+    for (std::size_t i = from; i < to; ++i)
+      for (const std::string_view piece : pieces) texts.push_back(texts[i] + std::string(piece));
+    from = to;
+  }
+  for (const std::string& text : texts) {
+    const std::vector<Quote> expected = quotes_by_unanchored_search(text);
+    const std::vector<Quote> actual = find_quotes(text);
+    ASSERT_EQ(actual.size(), expected.size()) << text;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_EQ(actual[i].text, expected[i].text) << text;
+      EXPECT_EQ(actual[i].start, expected[i].start) << text;
+      EXPECT_EQ(actual[i].end, expected[i].end) << text;
+    }
+  }
 }
 
 TEST(SpeechTag, VerbsAndNames) {

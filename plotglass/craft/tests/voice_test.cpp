@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "plotglass/craft/voice_comparison.hpp"
@@ -19,6 +21,15 @@ using Lines = std::vector<std::string>;
 using Texts = std::vector<std::string>;
 
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+// The comparisons of inputs within the pair limit.
+std::vector<VoiceSimilarity> compared(const std::vector<CharacterVoiceProfile>& profiles) {
+  return std::get<std::vector<VoiceSimilarity>>(compare_voices(profiles));
+}
+
+VoiceAnalysisResult analyzed(const std::vector<std::pair<std::string, std::vector<std::string>>>& characters) {
+  return std::get<VoiceAnalysisResult>(analyze_character_voices(characters));
+}
 
 CharacterVoiceProfile profile_named(std::string name) {
   CharacterVoiceProfile profile;
@@ -120,7 +131,7 @@ TEST(VoiceFeatures, ClampSendsNaNToZero) {
 }
 
 TEST(CompareVoices, PairsInOrderWithTheirSuggestion) {
-  EXPECT_TRUE(compare_voices(std::vector{profile_named("A")}).empty());
+  EXPECT_TRUE(compared(std::vector{profile_named("A")}).empty());
   const CharacterVoiceProfile anna = build_voice_profile("Anna", Lines{"I don't know.", "Why?"});
   CharacterVoiceProfile twin = anna;
   twin.character = "Bea";
@@ -130,7 +141,7 @@ TEST(CompareVoices, PairsInOrderWithTheirSuggestion) {
   loud.question_rate = 0;
   loud.avg_sentence_length = 25;
 
-  const std::vector<VoiceSimilarity> pairs = compare_voices(std::vector{anna, twin, loud});
+  const std::vector<VoiceSimilarity> pairs = compared(std::vector{anna, twin, loud});
   ASSERT_EQ(pairs.size(), 3u);
   EXPECT_EQ(names_of(pairs[0]), NamePair("Anna", "Bea"));
   EXPECT_EQ(names_of(pairs[1]), NamePair("Anna", "Cal"));
@@ -165,7 +176,7 @@ TEST(CompareVoices, EachDimensionHasItsSuggestion) {
       case Feature::ContractionRate: b.contraction_rate = 0.05; break;
       default: b.formality_score = 0.6; break;
     }
-    return compare_voices(std::vector{a, b}).at(0);
+    return compared(std::vector{a, b}).at(0);
   };
   const std::pair<Feature, std::string> cases[] = {
       {Feature::Vocabulary,
@@ -193,18 +204,18 @@ TEST(CompareVoices, ExactlyTheThresholdIsNotTooSimilar) {
   CharacterVoiceProfile a = profile_named("A");
   CharacterVoiceProfile b = profile_named("B");
   b.question_rate = 0.3674234614174767;  // one dimension apart by 0.15 * sqrt(6)
-  const VoiceSimilarity pair = compare_voices(std::vector{a, b}).at(0);
+  const VoiceSimilarity pair = compared(std::vector{a, b}).at(0);
   EXPECT_EQ(pair.similarity, 0.85);
   EXPECT_EQ(pair.suggestion, "");
   b.question_rate = 0.36;
-  EXPECT_NE(compare_voices(std::vector{a, b}).at(0).suggestion, "");
+  EXPECT_NE(compared(std::vector{a, b}).at(0).suggestion, "");
 }
 
 TEST(CompareVoices, NaNFieldsCompareAsZero) {
   CharacterVoiceProfile a = profile_named("A");
   a.avg_sentence_length = nan;
   a.formality_score = nan;
-  const VoiceSimilarity pair = compare_voices(std::vector{a, profile_named("B")}).at(0);
+  const VoiceSimilarity pair = compared(std::vector{a, profile_named("B")}).at(0);
   EXPECT_EQ(pair.similarity, 1);
   EXPECT_EQ(pair.suggestion,
             "A and B both use similar sentence lengths (avg NaN vs 0.0 words). Give one character longer, more "
@@ -293,7 +304,7 @@ TEST(AnalyzeCharacterVoices, SharedPhrasesLeaveBothAndListsAreCut) {
   ASSERT_EQ(build_voice_profile("Ann", ann).unique_phrases.size(), 13u);
   ASSERT_EQ(build_voice_profile("Ben", ben).unique_phrases, (Texts{"fine weather"}));
 
-  const VoiceAnalysisResult result = analyze_character_voices(characters);
+  const VoiceAnalysisResult result = analyzed(characters);
   ASSERT_EQ(result.profiles.size(), 2u);
   EXPECT_EQ(result.profiles[0].unique_phrases,
             (Texts{"alpha ant", "bravo bee", "charlie cat", "delta dog", "echo eel", "foxtrot fox", "golf gnu",
@@ -305,11 +316,32 @@ TEST(AnalyzeCharacterVoices, SharedPhrasesLeaveBothAndListsAreCut) {
 
 TEST(AnalyzeCharacterVoices, AlikeVoicesAreNotDistinct) {
   const Lines lines{"I don't know.", "Why?"};
-  EXPECT_FALSE(analyze_character_voices(std::vector<std::pair<std::string, std::vector<std::string>>>{
+  EXPECT_FALSE(analyzed(std::vector<std::pair<std::string, std::vector<std::string>>>{
                                             {"A", lines}, {"B", lines}})
                    .distinct_voices);
-  EXPECT_TRUE(analyze_character_voices(std::vector<std::pair<std::string, std::vector<std::string>>>{{"A", lines}})
+  EXPECT_TRUE(analyzed(std::vector<std::pair<std::string, std::vector<std::string>>>{{"A", lines}})
                   .distinct_voices);
+}
+
+TEST(VoicePairs, CallsBeyondTheLimitOfPairsAreRefusedBeforeAnyIsBuilt) {
+  EXPECT_EQ(plotglass::craft::voice_pair_count(0), 0u);
+  EXPECT_EQ(plotglass::craft::voice_pair_count(1), 0u);
+  EXPECT_EQ(plotglass::craft::voice_pair_count(1414), 998991u);
+  EXPECT_FALSE(plotglass::craft::too_many_voice_pairs(1414));
+  const std::optional<plotglass::substrate::error::Error> refusal = plotglass::craft::too_many_voice_pairs(1500);
+  ASSERT_TRUE(refusal);
+  EXPECT_EQ(plotglass::substrate::error::to_string(*refusal),
+            "invalid input: 1500 characters give 1124250 voice pairs, above the limit of 1000000");
+  // No count of characters a host can pass makes the count of pairs wrap.
+  EXPECT_EQ(plotglass::craft::voice_pair_count(4294967295u), 9223372030412324865u);
+
+  const std::vector<CharacterVoiceProfile> profiles(1415);
+  const auto compared_all = compare_voices(profiles);
+  ASSERT_TRUE(std::holds_alternative<plotglass::substrate::error::Error>(compared_all));
+  EXPECT_EQ(std::get<plotglass::substrate::error::Error>(compared_all).text,
+            "1415 characters give 1000405 voice pairs, above the limit of 1000000");
+  const std::vector<std::pair<std::string, std::vector<std::string>>> characters(1415, {"A", {"Hi."}});
+  EXPECT_TRUE(std::holds_alternative<plotglass::substrate::error::Error>(analyze_character_voices(characters)));
 }
 
 }  // namespace

@@ -1,0 +1,57 @@
+#include "plotglass/craft/word_shares.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace plotglass::craft::word_shares;
+using plotglass::substrate::similarity::map_cosine_similarity;
+using plotglass::substrate::similarity::WordWeights;
+
+TEST(Vocabulary, NumbersEachWordOnceInOrderOfFirstSight) {
+  Vocabulary vocabulary;
+  // Enough words to grow the table several times.
+  for (int i = 0; i < 5000; ++i) EXPECT_EQ(vocabulary.intern("w" + std::to_string(i)), static_cast<std::uint32_t>(i));
+  EXPECT_EQ(vocabulary.intern(std::string("w4321")), 4321u);
+  EXPECT_EQ(vocabulary.size(), 5000u);
+  EXPECT_EQ(vocabulary.word(17), "w17");
+  EXPECT_EQ(vocabulary.find("w0"), 0u);
+  EXPECT_EQ(vocabulary.find("x"), std::nullopt);
+  EXPECT_EQ(Vocabulary().find("w0"), std::nullopt);
+}
+
+// Word shares as a speaker's words give them: `count` words, the i-th used
+// 1 + (i * step) % 7 times, of `total` words in all.
+WordWeights shares(int first, int count, int step) {
+  WordWeights map;
+  double total = 0.0;
+  for (int i = 0; i < count; ++i) total += 1 + (i * step) % 7;
+  for (int i = 0; i < count; ++i) map["w" + std::to_string(first + i)] = (1 + (i * step) % 7) / total;
+  return map;
+}
+
+TEST(CosineSimilarity, EqualsTheMapSimilarityToTheLastBit) {
+  const std::vector<WordWeights> maps{
+      {}, shares(0, 1, 1), shares(0, 40, 3), shares(20, 40, 5), shares(10, 300, 2), shares(0, 2000, 3),
+      shares(1990, 25, 1), shares(5000, 30, 4),
+  };
+  Vocabulary vocabulary;
+  for (const WordWeights& map : maps)
+    for (const auto& entry : map) vocabulary.intern(entry.first);
+  std::vector<SpeakerShares> speakers;
+  for (const WordWeights& map : maps) speakers.emplace_back(map, vocabulary);
+  std::vector<double> scratch;
+  for (std::size_t i = 0; i < maps.size(); ++i) {
+    for (std::size_t j = 0; j < maps.size(); ++j) {
+      const double expected = map_cosine_similarity(maps[i], maps[j]);
+      EXPECT_EQ(cosine_similarity(speakers[i], speakers[j], scratch), expected) << i << ", " << j;
+    }
+  }
+  for (const double value : scratch) EXPECT_EQ(value, 0.0);
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#pragma once
+// Word use compared across many speakers: each distinct word interned once per
+// analysis, each speaker's shares of its words sorted by word, and the cosine
+// similarity of two speakers from those sorted shares.
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "plotglass/substrate/similarity.hpp"
+
+namespace plotglass::craft::word_shares {
+
+// The distinct words seen so far, numbered from 0 in order of first sight. A
+// lookup for every token of a text: an open-addressing table of numbers,
+// probed by a hash made for short words.
+class Vocabulary {
+ public:
+  // The word's number; a word not seen before is copied and numbered.
+  std::uint32_t intern(std::string_view word);
+  std::optional<std::uint32_t> find(std::string_view word) const;
+  std::string_view word(std::uint32_t number) const { return views_[number]; }
+  std::size_t size() const { return views_.size(); }
+
+ private:
+  // The slot of the word, or the empty slot where it would go.
+  std::size_t slot_of(std::string_view word, std::uint64_t hash) const;
+  void grow();
+
+  std::deque<std::string> words_;  // a deque keeps the viewed words in place
+  std::vector<std::string_view> views_;  // by number, as are the hashes
+  std::vector<std::uint64_t> hashes_;
+  std::vector<std::uint32_t> slots_;  // number + 1, or 0 when empty; a power of two of them
+};
+
+// One speaker's word shares, sorted by word number. Sums over them run in the
+// iteration order of the speaker's word-weight map, the order in which
+// `map_cosine_similarity` sums, so that both give the same similarity to the
+// last bit.
+class SpeakerShares {
+ public:
+  // `shares` holds only words of the vocabulary.
+  SpeakerShares(const substrate::similarity::WordWeights& shares, const Vocabulary& vocabulary);
+  std::size_t size() const { return by_word_.size(); }
+
+ private:
+  friend double cosine_similarity(const SpeakerShares& a, const SpeakerShares& b, std::vector<double>& scratch);
+  struct Share {
+    std::uint32_t word;
+    std::uint32_t rank;  // place in the map's iteration order
+    double share;
+  };
+  std::vector<Share> by_word_;
+  double norm_ = 0.0;
+};
+
+// `map_cosine_similarity` of the two speakers' word-weight maps. `scratch` is
+// working space that the caller keeps across calls; it is left all zeros.
+double cosine_similarity(const SpeakerShares& a, const SpeakerShares& b, std::vector<double>& scratch);
+
+}  // namespace plotglass::craft::word_shares
