@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "quillmark/core/analysis/word_index.hpp"
 #include "quillmark/core/lexicon/lexicon.hpp"
 #include "quillmark/core/parse/document.hpp"
 
@@ -19,6 +20,9 @@ struct CountedWord {
 // unless `include_stop_words`), tallied over all documents, by count
 // descending and then word ascending in byte order; not truncated.
 std::vector<CountedWord> top_words(std::span<const parse::Document> documents, const lexicon::Lexicon& lexicon,
+                                   bool include_stop_words, std::size_t min_chars);
+// The same for one document from its word table, whose counts are its tally.
+std::vector<CountedWord> top_words(const analysis::WordIndex& index, const lexicon::Lexicon& lexicon,
                                    bool include_stop_words, std::size_t min_chars);
 
 }  // namespace quillmark::core::stats

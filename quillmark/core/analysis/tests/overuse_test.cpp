@@ -46,7 +46,7 @@ TEST(OverusedWords, NothingToMeasure) {
   EXPECT_TRUE(overused_words(storms, no_baseline, 1, 0.0).empty());
   const std::vector<parse::Document> stop_words_only{document_of("The of the of the.")};
   EXPECT_TRUE(overused_words(stop_words_only, small_lexicon(), 1, 0.0).empty());
-  EXPECT_TRUE(overused_words({}, small_lexicon(), 1, 0.0).empty());
+  EXPECT_TRUE(overused_words(std::span<const parse::Document>{}, small_lexicon(), 1, 0.0).empty());
 }
 
 // Equal ratios fall back to the word in byte order.

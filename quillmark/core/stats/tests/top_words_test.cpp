@@ -40,7 +40,7 @@ TEST(TopWords, PoolsDocuments) {
   const Document documents[] = {plain_document("River stones."), plain_document("Stones and rivers.")};
   EXPECT_EQ(pairs_of(top_words(documents, lexicon(), false, 0)),
             (Pairs{{"stones", 2}, {"river", 1}, {"rivers", 1}}));
-  EXPECT_TRUE(top_words({}, lexicon(), false, 3).empty());
+  EXPECT_TRUE(top_words(std::span<const Document>{}, lexicon(), false, 3).empty());
 }
 
 }  // namespace
