@@ -106,12 +106,11 @@ StyleReport style_report(std::string text, const ReportOptions& options) {
   // The rhythm analysis already holds every sentence's length in text order.
   report.sentence_lengths = stats::length_summary(rhythm.lengths);
 
-  report.top_words = stats::top_words(index, lexicon, false, top_word_min_chars);
+  report.top_words = stats::top_words(index, lexicon, false, top_word_min_chars, options.top);
   report.top_repeats = analysis::top_repeated_phrases(document, index, lexicon, repeat_min_words, repeat_max_words,
                                                       repeat_min_count, options.top);
   report.overused = analysis::overused_words(index, lexicon, overuse_min_count, overuse_min_ratio);
 
-  keep_first(report.top_words, options.top);
   keep_first(report.top_starters, options.top);
   keep_first(report.overused, options.top);
   return report;

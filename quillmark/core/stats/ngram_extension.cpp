@@ -24,10 +24,20 @@ struct Grouped {
   std::vector<std::uint32_t> sizes;  // per group
 };
 
+// What the building of one level needs only while it runs, kept from level
+// to level so that its room is taken once.
+struct Scratch {
+  Grouped grouped;
+  std::vector<std::uint32_t> kept_number;
+  std::vector<std::uint32_t> next;
+};
+
 // The level of the groups of at least `min_count` windows, each group's
-// starts kept in the order they come in.
-StoredLevel keep_recurring(const Grouped& grouped, std::size_t length, std::size_t min_count) {
-  std::vector<std::uint32_t> kept_number(grouped.sizes.size(), none);
+// starts kept in the order they come in. `scratch` is working space that
+// keeps its room from level to level.
+StoredLevel keep_recurring(const Grouped& grouped, std::size_t length, std::size_t min_count, Scratch& scratch) {
+  std::vector<std::uint32_t>& kept_number = scratch.kept_number;
+  kept_number.assign(grouped.sizes.size(), none);
   StoredLevel level;
   level.length = length;
   level.group_offsets.push_back(0);
@@ -37,7 +47,8 @@ StoredLevel keep_recurring(const Grouped& grouped, std::size_t length, std::size
     level.group_offsets.push_back(level.group_offsets.back() + grouped.sizes[g]);
   }
   level.starts.resize(level.group_offsets.back());
-  std::vector<std::uint32_t> next(level.group_offsets.begin(), level.group_offsets.end() - 1);
+  std::vector<std::uint32_t>& next = scratch.next;
+  next.assign(level.group_offsets.begin(), level.group_offsets.end() - 1);
   for (std::size_t i = 0; i < grouped.starts.size(); ++i) {
     const std::uint32_t kept = kept_number[grouped.groups[i]];
     if (kept != none) level.starts[next[kept]++] = grouped.starts[i];
@@ -45,8 +56,9 @@ StoredLevel keep_recurring(const Grouped& grouped, std::size_t length, std::size
   return level;
 }
 
-StoredLevel single_words(std::span<const std::uint32_t> word_ids, std::size_t word_count, std::size_t min_count) {
-  Grouped grouped;
+StoredLevel single_words(std::span<const std::uint32_t> word_ids, std::size_t word_count, std::size_t min_count,
+                         Scratch& scratch) {
+  Grouped& grouped = scratch.grouped;
   grouped.starts.resize(word_ids.size());
   grouped.groups.assign(word_ids.begin(), word_ids.end());
   grouped.sizes.assign(word_count, 0);
@@ -54,7 +66,7 @@ StoredLevel single_words(std::span<const std::uint32_t> word_ids, std::size_t wo
     grouped.starts[i] = static_cast<std::uint32_t>(i);
     ++grouped.sizes[word_ids[i]];
   }
-  return keep_recurring(grouped, 1, min_count);
+  return keep_recurring(grouped, 1, min_count, scratch);
 }
 
 // The recurring windows one token longer than those of `shorter`. A longer
@@ -66,12 +78,20 @@ StoredLevel single_words(std::span<const std::uint32_t> word_ids, std::size_t wo
 StoredLevel longer_windows(const StoredLevel& shorter, const std::vector<TokenFacts>& tokens,
                            const std::vector<bool>& is_start,
                            std::size_t min_count, std::vector<std::uint32_t>& split_of_word,
-                           std::vector<std::uint32_t>& group_of_word) {
+                           std::vector<std::uint32_t>& group_of_word, Scratch& scratch) {
   const std::size_t length = shorter.length;
-  Grouped grouped;
+  Grouped& grouped = scratch.grouped;
+  grouped.starts.clear();
+  grouped.groups.clear();
+  grouped.sizes.clear();
+  // The starts of a group lie all over the text, so the facts of the tokens a
+  // few starts ahead are fetched while these are read.
+  constexpr std::size_t fetch_ahead = 16;
+  const std::size_t start_count = shorter.starts.size();
   for (std::size_t g = 0; g + 1 < shorter.group_offsets.size(); ++g) {
     const auto split = static_cast<std::uint32_t>(g);
     for (std::uint32_t i = shorter.group_offsets[g]; i < shorter.group_offsets[g + 1]; ++i) {
+      if (i + fetch_ahead < start_count) __builtin_prefetch(&tokens[shorter.starts[i + fetch_ahead]]);
       const std::uint32_t start = shorter.starts[i];
       if (start + length >= tokens[start].sentence_end || !is_start[start + 1]) continue;
       const std::uint32_t next_word = tokens[start + length].word;
@@ -86,7 +106,7 @@ StoredLevel longer_windows(const StoredLevel& shorter, const std::vector<TokenFa
       grouped.groups.push_back(group);
     }
   }
-  return keep_recurring(grouped, length + 1, min_count);
+  return keep_recurring(grouped, length + 1, min_count, scratch);
 }
 
 void mark_starts(const StoredLevel& level, std::vector<bool>& is_start, bool value) {
@@ -111,8 +131,9 @@ std::optional<std::vector<StoredLevel>> recurring_levels(std::span<const std::ui
   std::vector<TokenFacts> tokens(word_ids.size());
   for (std::size_t i = 0; i < word_ids.size(); ++i) tokens[i] = {word_ids[i], sentence_ends[i]};
 
+  Scratch scratch;
   std::size_t kept = 0;
-  StoredLevel level = single_words(word_ids, word_count, min_count);
+  StoredLevel level = single_words(word_ids, word_count, min_count, scratch);
   while (level.group_offsets.size() > 1) {
     const std::size_t length = level.length;
     if (length >= min_length) {
@@ -124,7 +145,7 @@ std::optional<std::vector<StoredLevel>> recurring_levels(std::span<const std::ui
       break;
     }
     mark_starts(level, is_start, true);
-    StoredLevel longer = longer_windows(level, tokens, is_start, min_count, split_of_word, group_of_word);
+    StoredLevel longer = longer_windows(level, tokens, is_start, min_count, split_of_word, group_of_word, scratch);
     mark_starts(level, is_start, false);
     std::fill(split_of_word.begin(), split_of_word.end(), none);
     if (length >= min_length) levels.push_back(std::move(level));

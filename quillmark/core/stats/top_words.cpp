@@ -10,12 +10,13 @@
 namespace quillmark::core::stats {
 namespace {
 
-// The tallied words that pass the tests, which depend on the word alone and so
-// run once per distinct word, in the order of the list. `for_each_tallied`
-// calls its argument with (word, count) for every distinct word.
+// The first `limit` of the tallied words that pass the tests, which depend on
+// the word alone and so run once per distinct word, in the order of the list.
+// `for_each_tallied` calls its argument with (word, count) for every distinct
+// word.
 template <typename ForEachTallied>
 std::vector<CountedWord> ranked(ForEachTallied&& for_each_tallied, const lexicon::Lexicon& lexicon,
-                                bool include_stop_words, std::size_t min_chars) {
+                                bool include_stop_words, std::size_t min_chars, std::size_t limit) {
   // Sorted as views into the tally, which move cheaply; copied out once.
   std::vector<std::pair<std::string_view, std::size_t>> kept;
   for_each_tallied([&](std::string_view word, std::size_t count) {
@@ -23,9 +24,15 @@ std::vector<CountedWord> ranked(ForEachTallied&& for_each_tallied, const lexicon
     if (!include_stop_words && lexicon.stop_words.contains(word)) return;
     kept.emplace_back(word, count);
   });
-  std::sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
+  const auto before = [](const auto& a, const auto& b) {
     return a.second != b.second ? a.second > b.second : a.first < b.first;
-  });
+  };
+  if (limit < kept.size()) {
+    std::partial_sort(kept.begin(), kept.begin() + static_cast<std::ptrdiff_t>(limit), kept.end(), before);
+    kept.resize(limit);
+  } else {
+    std::sort(kept.begin(), kept.end(), before);
+  }
   std::vector<CountedWord> words;
   words.reserve(kept.size());
   for (const auto& [word, count] : kept) words.push_back({std::string(word), count});
@@ -48,16 +55,17 @@ std::vector<CountedWord> top_words(std::span<const parse::Document> documents, c
       }
     }
   }
-  return ranked([&](const auto& visit) { tally.for_each(visit); }, lexicon, include_stop_words, min_chars);
+  return ranked([&](const auto& visit) { tally.for_each(visit); }, lexicon, include_stop_words, min_chars,
+                tally.size());
 }
 
 std::vector<CountedWord> top_words(const analysis::WordIndex& index, const lexicon::Lexicon& lexicon,
-                                   bool include_stop_words, std::size_t min_chars) {
+                                   bool include_stop_words, std::size_t min_chars, std::size_t limit) {
   const auto for_each_tallied = [&](const auto& visit) {
     for (std::size_t id = 0; id < index.words.size(); ++id)
       if (index.words[id].size() >= min_chars) visit(index.words[id], index.counts[id]);
   };
-  return ranked(for_each_tallied, lexicon, include_stop_words, min_chars);
+  return ranked(for_each_tallied, lexicon, include_stop_words, min_chars, limit);
 }
 
 }  // namespace quillmark::core::stats
