@@ -13,27 +13,23 @@ WordIndex index_words(const parse::Document& document) {
   for (const parse::Paragraph& paragraph : document.paragraphs) {
     for (const text::Sentence& sentence : paragraph.sentences) token_count += sentence.tokens.size();
   }
-  // Written by position into arrays of their final size: the stores need no
-  // test of the room left.
-  index.spans.resize(token_count);
-  index.word_ids.resize(token_count);
-  index.sentence_ends.resize(token_count);
+  index.spans.reserve(token_count);
+  index.word_ids.reserve(token_count);
+  index.sentence_ends.reserve(token_count);
   lexicon::FlatStringMap<std::uint32_t> numbers;
-  std::uint32_t position = 0;
   for (const parse::Paragraph& paragraph : document.paragraphs) {
     for (const text::Sentence& sentence : paragraph.sentences) {
-      const auto sentence_end = static_cast<std::uint32_t>(position + sentence.tokens.size());
+      const auto sentence_end = static_cast<std::uint32_t>(index.spans.size() + sentence.tokens.size());
       for (const text::Token& token : sentence.tokens) {
+        index.spans.push_back({token.start, token.end});
         const auto [number, added] = numbers.try_emplace(token.word, static_cast<std::uint32_t>(index.words.size()));
         if (added) {
           index.words.push_back(token.word);
           index.counts.push_back(0);
         }
         ++index.counts[*number];
-        index.spans[position] = {token.start, token.end};
-        index.word_ids[position] = *number;
-        index.sentence_ends[position] = sentence_end;
-        ++position;
+        index.word_ids.push_back(*number);
+        index.sentence_ends.push_back(sentence_end);
       }
     }
   }

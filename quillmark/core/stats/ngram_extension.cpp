@@ -17,11 +17,23 @@ struct TokenFacts {
 };
 
 // Windows with the group each belongs to, before the groups that are too
-// small are dropped.
+// small are dropped. The arrays keep their room from level to level and are
+// filled through plain counts, so that the loops filling them keep their
+// state in registers.
 struct Grouped {
-  std::vector<std::uint32_t> starts;
-  std::vector<std::uint32_t> groups;
-  std::vector<std::uint32_t> sizes;  // per group
+  std::vector<std::uint32_t> starts;  // [0, windows)
+  std::vector<std::uint32_t> groups;  // [0, windows)
+  std::vector<std::uint32_t> sizes;   // per group, [0, group_count)
+  std::size_t windows = 0;
+  std::size_t group_count = 0;
+
+  // Room for `count` windows in as many groups.
+  void make_room(std::size_t count) {
+    if (starts.size() >= count) return;
+    starts.resize(count);
+    groups.resize(count);
+    sizes.resize(count);
+  }
 };
 
 // What the building of one level needs only while it runs, kept from level
@@ -37,11 +49,11 @@ struct Scratch {
 // keeps its room from level to level.
 StoredLevel keep_recurring(const Grouped& grouped, std::size_t length, std::size_t min_count, Scratch& scratch) {
   std::vector<std::uint32_t>& kept_number = scratch.kept_number;
-  kept_number.assign(grouped.sizes.size(), none);
+  kept_number.assign(grouped.group_count, none);
   StoredLevel level;
   level.length = length;
   level.group_offsets.push_back(0);
-  for (std::size_t g = 0; g < grouped.sizes.size(); ++g) {
+  for (std::size_t g = 0; g < grouped.group_count; ++g) {
     if (grouped.sizes[g] < min_count) continue;
     kept_number[g] = static_cast<std::uint32_t>(level.group_offsets.size() - 1);
     level.group_offsets.push_back(level.group_offsets.back() + grouped.sizes[g]);
@@ -49,7 +61,7 @@ StoredLevel keep_recurring(const Grouped& grouped, std::size_t length, std::size
   level.starts.resize(level.group_offsets.back());
   std::vector<std::uint32_t>& next = scratch.next;
   next.assign(level.group_offsets.begin(), level.group_offsets.end() - 1);
-  for (std::size_t i = 0; i < grouped.starts.size(); ++i) {
+  for (std::size_t i = 0; i < grouped.windows; ++i) {
     const std::uint32_t kept = kept_number[grouped.groups[i]];
     if (kept != none) level.starts[next[kept]++] = grouped.starts[i];
   }
@@ -59,11 +71,13 @@ StoredLevel keep_recurring(const Grouped& grouped, std::size_t length, std::size
 StoredLevel single_words(std::span<const std::uint32_t> word_ids, std::size_t word_count, std::size_t min_count,
                          Scratch& scratch) {
   Grouped& grouped = scratch.grouped;
-  grouped.starts.resize(word_ids.size());
-  grouped.groups.assign(word_ids.begin(), word_ids.end());
-  grouped.sizes.assign(word_count, 0);
+  grouped.make_room(std::max(word_ids.size(), word_count));
+  grouped.windows = word_ids.size();
+  grouped.group_count = word_count;
+  std::fill_n(grouped.sizes.begin(), word_count, 0);
   for (std::size_t i = 0; i < word_ids.size(); ++i) {
     grouped.starts[i] = static_cast<std::uint32_t>(i);
+    grouped.groups[i] = word_ids[i];
     ++grouped.sizes[word_ids[i]];
   }
   return keep_recurring(grouped, 1, min_count, scratch);
@@ -81,9 +95,12 @@ StoredLevel longer_windows(const StoredLevel& shorter, const std::vector<TokenFa
                            std::vector<std::uint32_t>& group_of_word, Scratch& scratch) {
   const std::size_t length = shorter.length;
   Grouped& grouped = scratch.grouped;
-  grouped.starts.clear();
-  grouped.groups.clear();
-  grouped.sizes.clear();
+  grouped.make_room(shorter.starts.size());
+  std::uint32_t* const starts = grouped.starts.data();
+  std::uint32_t* const groups = grouped.groups.data();
+  std::uint32_t* const sizes = grouped.sizes.data();
+  std::size_t windows = 0;
+  std::uint32_t group_count = 0;
   // The starts of a group lie all over the text, so the facts of the tokens a
   // few starts ahead are fetched while these are read.
   constexpr std::size_t fetch_ahead = 16;
@@ -97,15 +114,18 @@ StoredLevel longer_windows(const StoredLevel& shorter, const std::vector<TokenFa
       const std::uint32_t next_word = tokens[start + length].word;
       if (split_of_word[next_word] != split) {
         split_of_word[next_word] = split;
-        group_of_word[next_word] = static_cast<std::uint32_t>(grouped.sizes.size());
-        grouped.sizes.push_back(0);
+        group_of_word[next_word] = group_count;
+        sizes[group_count++] = 0;
       }
       const std::uint32_t group = group_of_word[next_word];
-      ++grouped.sizes[group];
-      grouped.starts.push_back(start);
-      grouped.groups.push_back(group);
+      ++sizes[group];
+      starts[windows] = start;
+      groups[windows] = group;
+      ++windows;
     }
   }
+  grouped.windows = windows;
+  grouped.group_count = group_count;
   return keep_recurring(grouped, length + 1, min_count, scratch);
 }
 
