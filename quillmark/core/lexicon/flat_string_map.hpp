@@ -63,10 +63,13 @@ class FlatStringMap {
   }
 
  private:
+  // Offsets and lengths into the key buffer fit 32 bits: the keys of one
+  // table come from one text, and no JS string holds 4 GiB. Small slots keep
+  // more of a large table in the nearest caches.
   struct Slot {
     std::size_t hash = 0;  // 0 marks a free slot; hash_of never gives 0
-    std::size_t offset = 0;
-    std::size_t length = 0;
+    std::uint32_t offset = 0;
+    std::uint32_t length = 0;
     Value value{};
   };
 
@@ -123,7 +126,7 @@ class FlatStringMap {
   }
 
   void fill(Slot& slot, std::size_t hash, std::string_view key, Value value) {
-    slot = {hash, keys_.size(), key.size(), std::move(value)};
+    slot = {hash, static_cast<std::uint32_t>(keys_.size()), static_cast<std::uint32_t>(key.size()), std::move(value)};
     keys_.append(key);
     ++size_;
   }
