@@ -5,8 +5,6 @@
 // words costs a few allocations instead of one per word, and a lookup costs
 // one short hash and no division.
 #include <cstddef>
-#include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -63,13 +61,10 @@ class FlatStringMap {
   }
 
  private:
-  // Offsets and lengths into the key buffer fit 32 bits: the keys of one
-  // table come from one text, and no JS string holds 4 GiB. Small slots keep
-  // more of a large table in the nearest caches.
   struct Slot {
     std::size_t hash = 0;  // 0 marks a free slot; hash_of never gives 0
-    std::uint32_t offset = 0;
-    std::uint32_t length = 0;
+    std::size_t offset = 0;
+    std::size_t length = 0;
     Value value{};
   };
 
@@ -91,31 +86,8 @@ class FlatStringMap {
   std::size_t position(std::string_view key, std::size_t hash) const {
     const std::size_t mask = slots_.size() - 1;
     std::size_t at = hash & mask;
-    while (slots_[at].hash != 0 && !(slots_[at].hash == hash && holds_key(slots_[at], key))) at = (at + 1) & mask;
+    while (slots_[at].hash != 0 && !(slots_[at].hash == hash && key_of(slots_[at]) == key)) at = (at + 1) & mask;
     return at;
-  }
-
-  // Whether the slot's key is `key`. Nearly every key is a short word, whose
-  // bytes are compared in place where a call to memcmp would cost more.
-  bool holds_key(const Slot& slot, std::string_view key) const {
-    if (slot.length != key.size()) return false;
-    const char* held = keys_.data() + slot.offset;
-    const std::size_t size = key.size();
-    if (size > 16) return std::string_view(held, size) == key;
-    if (size >= 8) return load<std::uint64_t>(held) == load<std::uint64_t>(key.data()) &&
-                          load<std::uint64_t>(held + size - 8) == load<std::uint64_t>(key.data() + size - 8);
-    if (size >= 4) return load<std::uint32_t>(held) == load<std::uint32_t>(key.data()) &&
-                          load<std::uint32_t>(held + size - 4) == load<std::uint32_t>(key.data() + size - 4);
-    for (std::size_t i = 0; i < size; ++i)
-      if (held[i] != key[i]) return false;
-    return true;
-  }
-
-  template <class Word>
-  static Word load(const char* at) {
-    Word value;
-    std::memcpy(&value, at, sizeof value);
-    return value;
   }
 
   // The slot holding `key`, or the free slot where it goes once the table has
@@ -126,7 +98,7 @@ class FlatStringMap {
   }
 
   void fill(Slot& slot, std::size_t hash, std::string_view key, Value value) {
-    slot = {hash, static_cast<std::uint32_t>(keys_.size()), static_cast<std::uint32_t>(key.size()), std::move(value)};
+    slot = {hash, keys_.size(), key.size(), std::move(value)};
     keys_.append(key);
     ++size_;
   }
