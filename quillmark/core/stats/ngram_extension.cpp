@@ -21,11 +21,9 @@ struct TokenFacts {
 // filled through plain counts, so that the loops filling them keep their
 // state in registers.
 struct Grouped {
-  std::vector<std::uint32_t> starts;  // [0, windows)
-  std::vector<std::uint32_t> groups;  // [0, windows)
-  std::vector<std::uint32_t> sizes;   // per group, [0, group_count)
-  std::size_t windows = 0;
-  std::size_t group_count = 0;
+  std::vector<std::uint32_t> starts;
+  std::vector<std::uint32_t> groups;
+  std::vector<std::uint32_t> sizes;  // per group
 
   // Room for `count` windows in as many groups.
   void make_room(std::size_t count) {
@@ -40,47 +38,43 @@ struct Grouped {
 // to level so that its room is taken once.
 struct Scratch {
   Grouped grouped;
-  std::vector<std::uint32_t> kept_number;
-  std::vector<std::uint32_t> next;
+  std::vector<std::uint32_t> write_at;  // per group: where its next start goes, or `none`
 };
 
 // The level of the groups of at least `min_count` windows, each group's
-// starts kept in the order they come in. `scratch` is working space that
-// keeps its room from level to level.
-StoredLevel keep_recurring(const Grouped& grouped, std::size_t length, std::size_t min_count, Scratch& scratch) {
-  std::vector<std::uint32_t>& kept_number = scratch.kept_number;
-  kept_number.assign(grouped.group_count, none);
+// starts kept in the order they come in: window i (below `windows`) belongs
+// to group group_of(i) (below sizes.size()) and starts at start_of(i).
+template <typename GroupOf, typename StartOf>
+StoredLevel keep_recurring(std::span<const std::uint32_t> sizes, std::size_t windows, GroupOf group_of,
+                           StartOf start_of, std::size_t length, std::size_t min_count, Scratch& scratch) {
+  std::vector<std::uint32_t>& write_at = scratch.write_at;
+  write_at.assign(sizes.size(), none);
   StoredLevel level;
   level.length = length;
   level.group_offsets.push_back(0);
-  for (std::size_t g = 0; g < grouped.group_count; ++g) {
-    if (grouped.sizes[g] < min_count) continue;
-    kept_number[g] = static_cast<std::uint32_t>(level.group_offsets.size() - 1);
-    level.group_offsets.push_back(level.group_offsets.back() + grouped.sizes[g]);
+  for (std::size_t g = 0; g < sizes.size(); ++g) {
+    if (sizes[g] < min_count) continue;
+    write_at[g] = level.group_offsets.back();
+    level.group_offsets.push_back(level.group_offsets.back() + sizes[g]);
   }
   level.starts.resize(level.group_offsets.back());
-  std::vector<std::uint32_t>& next = scratch.next;
-  next.assign(level.group_offsets.begin(), level.group_offsets.end() - 1);
-  for (std::size_t i = 0; i < grouped.windows; ++i) {
-    const std::uint32_t kept = kept_number[grouped.groups[i]];
-    if (kept != none) level.starts[next[kept]++] = grouped.starts[i];
+  for (std::size_t i = 0; i < windows; ++i) {
+    std::uint32_t& at = write_at[group_of(i)];
+    if (at != none) level.starts[at++] = start_of(i);
   }
   return level;
 }
 
+// Every token is a window of one word, its word its group, so the windows are
+// read from the words themselves.
 StoredLevel single_words(std::span<const std::uint32_t> word_ids, std::size_t word_count, std::size_t min_count,
                          Scratch& scratch) {
-  Grouped& grouped = scratch.grouped;
-  grouped.make_room(std::max(word_ids.size(), word_count));
-  grouped.windows = word_ids.size();
-  grouped.group_count = word_count;
-  std::fill_n(grouped.sizes.begin(), word_count, 0);
-  for (std::size_t i = 0; i < word_ids.size(); ++i) {
-    grouped.starts[i] = static_cast<std::uint32_t>(i);
-    grouped.groups[i] = word_ids[i];
-    ++grouped.sizes[word_ids[i]];
-  }
-  return keep_recurring(grouped, 1, min_count, scratch);
+  std::vector<std::uint32_t>& sizes = scratch.grouped.sizes;
+  sizes.assign(word_count, 0);
+  for (const std::uint32_t word : word_ids) ++sizes[word];
+  return keep_recurring(
+      std::span<const std::uint32_t>(sizes), word_ids.size(), [&](std::size_t i) { return word_ids[i]; },
+      [](std::size_t i) { return static_cast<std::uint32_t>(i); }, 1, min_count, scratch);
 }
 
 // The recurring windows one token longer than those of `shorter`. A longer
@@ -124,9 +118,9 @@ StoredLevel longer_windows(const StoredLevel& shorter, const std::vector<TokenFa
       ++windows;
     }
   }
-  grouped.windows = windows;
-  grouped.group_count = group_count;
-  return keep_recurring(grouped, length + 1, min_count, scratch);
+  return keep_recurring(
+      std::span<const std::uint32_t>(sizes, group_count), windows, [&](std::size_t i) { return groups[i]; },
+      [&](std::size_t i) { return starts[i]; }, length + 1, min_count, scratch);
 }
 
 void mark_starts(const StoredLevel& level, std::vector<bool>& is_start, bool value) {
