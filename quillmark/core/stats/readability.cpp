@@ -65,29 +65,38 @@ class WrittenFigures {
 class TableFigures {
  public:
   TableFigures(std::string_view text, const analysis::WordIndex& index)
-      : text_(text), index_(index), figures_(index.words.size()), state_(index.words.size(), unknown) {}
+      : text_(text), index_(index), words_(index.words.size()) {}
 
   std::string_view text() const { return text_; }
 
   WordFigures next(std::string_view written) {
     const std::uint32_t id = index_.word_ids[position_++];
-    if (state_[id] == unknown) {
-      const std::string_view word = index_.words[id];
-      const bool ascii = common::utf8::ascii_run_end(word, 0, word.size()) == word.size();
-      state_[id] = ascii ? ascii_word : other_word;
-      if (ascii) figures_[id] = figures_of(word);
+    TableWord& word = words_[id];
+    if (word.state == unknown) {
+      const std::string_view normal = index_.words[id];
+      const bool ascii = common::utf8::ascii_run_end(normal, 0, normal.size()) == normal.size();
+      word.state = ascii ? ascii_word : other_word;
+      if (ascii) {
+        word.figures = figures_of(normal);
+        word.size = normal.size();
+      }
     }
-    if (state_[id] == ascii_word && written.size() == index_.words[id].size()) return figures_[id];
+    if (word.state == ascii_word && written.size() == word.size) return word.figures;
     return figures_of(written);
   }
 
  private:
   enum State : std::uint8_t { unknown, ascii_word, other_word };
+  // What a token needs of its word, side by side.
+  struct TableWord {
+    WordFigures figures;
+    std::size_t size = 0;  // of the normal form, for an ASCII one
+    State state = unknown;
+  };
 
   std::string_view text_;
   const analysis::WordIndex& index_;
-  std::vector<WordFigures> figures_;
-  std::vector<State> state_;
+  std::vector<TableWord> words_;
   std::size_t position_ = 0;
 };
 
