@@ -74,13 +74,13 @@ StyleReport style_report(std::string text, const ReportOptions& options) {
   const core::parse::Document document = document_from(std::move(text), options.format);
   const core::lexicon::Lexicon lexicon = lexicon_with_tics(options.tics);
   const std::size_t words = core::parse::total_words(document);
-  const std::span<const core::parse::Document> documents(&document, 1);
 
   StyleReport report;
   report.style = category_counts(run_style_checks(document, lexicon));
   report.style_per_thousand = category_rates(report.style, words);
 
-  // Echoes and repeated phrases read the same word index of the document.
+  // One word table of the document serves every analysis below that counts
+  // or compares words.
   const analysis::WordIndex index = analysis::index_words(document);
   report.echoes =
       analysis::echo_pairs(document, index, lexicon, echo_window, echo_min_length, core::lexicon::WordSet{}, false)
@@ -98,28 +98,19 @@ StyleReport style_report(std::string text, const ReportOptions& options) {
 
   report.counts = stats::document_counts(document);
 
-  std::vector<std::string_view> token_words;
-  token_words.reserve(words);
-  for (const core::parse::Paragraph& paragraph : document.paragraphs) {
-    for (const core::text::Sentence& sentence : paragraph.sentences)
-      for (const core::text::Token& token : sentence.tokens) token_words.push_back(token.word);
-  }
-  report.diversity = stats::lexical_diversity(token_words, diversity_window);
-  stats::ReadabilityOverview readability = stats::readability_overview(document);
+  report.diversity = stats::lexical_diversity(index.word_ids, index.words.size(), diversity_window);
+  stats::ReadabilityOverview readability = stats::readability_overview(document, index);
   report.readability = readability.document;
   report.readability_by_section = std::move(readability.sections);
   report.dialogue = stats::dialogue_ratio(document);
   // The rhythm analysis already holds every sentence's length in text order.
   report.sentence_lengths = stats::length_summary(rhythm.lengths);
 
-  report.top_words = stats::top_words(documents, lexicon, false, top_word_min_chars);
-  std::vector<analysis::RepeatedPhrase> repeats =
-      analysis::repeated_phrases(document, index, lexicon, repeat_min_words, repeat_max_words, repeat_min_count);
-  keep_first(repeats, options.top);
-  for (analysis::RepeatedPhrase& repeat : repeats) report.top_repeats.push_back({std::move(repeat.phrase), repeat.count});
-  report.overused = analysis::overused_words(documents, lexicon, overuse_min_count, overuse_min_ratio);
+  report.top_words = stats::top_words(index, lexicon, false, top_word_min_chars, options.top);
+  report.top_repeats = analysis::top_repeated_phrases(document, index, lexicon, repeat_min_words, repeat_max_words,
+                                                      repeat_min_count, options.top);
+  report.overused = analysis::overused_words(index, lexicon, overuse_min_count, overuse_min_ratio);
 
-  keep_first(report.top_words, options.top);
   keep_first(report.top_starters, options.top);
   keep_first(report.overused, options.top);
   return report;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "quillmark/core/analysis/word_index.hpp"
 #include "quillmark/core/lexicon/lexicon.hpp"
 
 namespace quillmark::core::parse {
@@ -26,6 +27,9 @@ struct OverusedWord {
 // are in the baseline and reach `min_ratio`; by ratio descending, then word
 // ascending in byte order. Stop words are neither reported nor counted.
 std::vector<OverusedWord> overused_words(std::span<const parse::Document> documents, const lexicon::Lexicon& lexicon,
+                                         std::size_t min_count, double min_ratio);
+// The same for one document from its word table.
+std::vector<OverusedWord> overused_words(const WordIndex& index, const lexicon::Lexicon& lexicon,
                                          std::size_t min_count, double min_ratio);
 
 }  // namespace quillmark::core::analysis

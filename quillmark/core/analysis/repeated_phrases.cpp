@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <string>
 
 #include "quillmark/core/analysis/repetition.hpp"
 #include "quillmark/core/analysis/word_index.hpp"
@@ -57,13 +58,31 @@ bool uncovered_at_least(std::span<const std::uint32_t> starts, std::size_t lengt
   return uncovered >= wanted;
 }
 
+// An accepted phrase before its text is written out: the words from one of
+// its occurrences.
+struct PhraseRef {
+  std::uint32_t first;
+  std::uint32_t words;
+  std::size_t count;
+};
+
+std::string_view word_at(const WordIndex& index, std::uint32_t position) {
+  return index.words[index.word_ids[position]];
+}
+
+// The text of a phrase from its k-th word on (words joined by single spaces).
+std::string text_from(const WordIndex& index, const PhraseRef& phrase, std::uint32_t k) {
+  std::string text;
+  for (; k < phrase.words; ++k) {
+    if (!text.empty()) text.push_back(' ');
+    text.append(word_at(index, phrase.first + k));
+  }
+  return text;
+}
+
 RepeatedPhrase phrase_of(const WordIndex& index, std::span<const std::uint32_t> starts, std::size_t length) {
   RepeatedPhrase phrase;
-  const std::uint32_t first = starts.front();
-  for (std::size_t k = 0; k < length; ++k) {
-    if (k > 0) phrase.phrase.push_back(' ');
-    phrase.phrase.append(index.words[index.word_ids[first + k]]);
-  }
+  phrase.phrase = text_from(index, {starts.front(), static_cast<std::uint32_t>(length), starts.size()}, 0);
   phrase.locations.reserve(starts.size());
   for (const std::uint32_t start : starts) {
     phrase.locations.push_back({index.spans[start].start, index.spans[start + length - 1].end});
@@ -73,27 +92,20 @@ RepeatedPhrase phrase_of(const WordIndex& index, std::span<const std::uint32_t> 
   return phrase;
 }
 
-}  // namespace
-
-std::vector<RepeatedPhrase> repeated_phrases(const parse::Document& document, const lexicon::Lexicon& lexicon,
-                                             std::size_t min_words, std::size_t max_words, std::size_t min_count) {
-  return repeated_phrases(document, index_words(document), lexicon, min_words, max_words, min_count);
-}
-
-std::vector<RepeatedPhrase> repeated_phrases(const parse::Document& document, const WordIndex& index,
-                                             const lexicon::Lexicon& lexicon, std::size_t min_words,
-                                             std::size_t max_words, std::size_t min_count) {
-  // No phrase is longer than the longest sentence, so lengths beyond it are
-  // never looked at, however large `max_words` is.
+// Hands each accepted phrase to accept(starts, length), in no particular
+// order; the starts of its occurrences come in no particular order either.
+// No phrase is longer than the longest sentence, so lengths beyond it are
+// never looked at, however large `max_words` is.
+template <typename Accept>
+void visit_accepted_phrases(const parse::Document& document, const WordIndex& index, const lexicon::Lexicon& lexicon,
+                            std::size_t min_words, std::size_t max_words, std::size_t min_count, Accept&& accept) {
   const std::size_t shortest = std::max<std::size_t>(min_words, 1);
   const std::size_t longest = std::min(max_words, longest_sentence(document));
-  if (longest < shortest) return {};
+  if (longest < shortest) return;
 
   const std::vector<std::uint32_t> content_before = content_words_before(index, lexicon);
   AcceptedOccurrences accepted(index.spans.size());
-  std::vector<RepeatedPhrase> phrases;
   std::vector<std::uint32_t> accepted_starts;
-  std::vector<std::uint32_t> sorted_starts;
   // Only the groups that change at a length need judging there: a group that
   // stays the same was judged at a longer length, and going shorter neither
   // uncovers an occurrence nor adds a content word, so its verdict cannot turn
@@ -109,9 +121,7 @@ std::vector<RepeatedPhrase> repeated_phrases(const parse::Document& document, co
       const std::uint32_t first = starts.front();
       const bool has_content_word = content_before[first + length] > content_before[first];
       if (!has_content_word || !uncovered_at_least(starts, length, accepted, min_count)) continue;
-      sorted_starts.assign(starts.begin(), starts.end());
-      std::sort(sorted_starts.begin(), sorted_starts.end());
-      phrases.push_back(phrase_of(index, sorted_starts, length));
+      accept(starts, length);
       accepted_starts.insert(accepted_starts.end(), starts.begin(), starts.end());
     }
     // Only once the whole length is judged, so phrases of one length never
@@ -121,6 +131,41 @@ std::vector<RepeatedPhrase> repeated_phrases(const parse::Document& document, co
   const auto handed = min_count == 0 ? stats::ngram::Handed::every_group : stats::ngram::Handed::changed_groups;
   stats::ngram::visit_recurring_windows(index.word_ids, index.sentence_ends, shortest, longest, min_count, handed,
                                         judge_level);
+}
+
+// Whether a's text comes before b's in byte order, read from the word table:
+// the words both begin with are passed over by number, and the first words
+// that differ nearly always decide within their common length.
+bool text_before(const WordIndex& index, const PhraseRef& a, const PhraseRef& b) {
+  std::uint32_t k = 0;
+  while (k < a.words && k < b.words && index.word_ids[a.first + k] == index.word_ids[b.first + k]) ++k;
+  if (k == a.words || k == b.words) return k < b.words;  // one text begins the other
+  const std::string_view word_a = word_at(index, a.first + k);
+  const std::string_view word_b = word_at(index, b.first + k);
+  const std::size_t common = std::min(word_a.size(), word_b.size());
+  const int order = word_a.substr(0, common).compare(word_b.substr(0, common));
+  if (order != 0) return order < 0;
+  return text_from(index, a, k) < text_from(index, b, k);
+}
+
+}  // namespace
+
+std::vector<RepeatedPhrase> repeated_phrases(const parse::Document& document, const lexicon::Lexicon& lexicon,
+                                             std::size_t min_words, std::size_t max_words, std::size_t min_count) {
+  return repeated_phrases(document, index_words(document), lexicon, min_words, max_words, min_count);
+}
+
+std::vector<RepeatedPhrase> repeated_phrases(const parse::Document& document, const WordIndex& index,
+                                             const lexicon::Lexicon& lexicon, std::size_t min_words,
+                                             std::size_t max_words, std::size_t min_count) {
+  std::vector<RepeatedPhrase> phrases;
+  std::vector<std::uint32_t> sorted_starts;
+  visit_accepted_phrases(document, index, lexicon, min_words, max_words, min_count,
+                         [&](std::span<const std::uint32_t> starts, std::size_t length) {
+                           sorted_starts.assign(starts.begin(), starts.end());
+                           std::sort(sorted_starts.begin(), sorted_starts.end());
+                           phrases.push_back(phrase_of(index, sorted_starts, length));
+                         });
 
   // A phrase with its locations is heavy to move, so the order is found on
   // numbers and each phrase moved once. No two phrases compare equal (each
@@ -138,6 +183,28 @@ std::vector<RepeatedPhrase> repeated_phrases(const parse::Document& document, co
   sorted.reserve(phrases.size());
   for (const std::uint32_t index : order) sorted.push_back(std::move(phrases[index]));
   return sorted;
+}
+
+std::vector<stats::CountedWord> top_repeated_phrases(const parse::Document& document, const WordIndex& index,
+                                                     const lexicon::Lexicon& lexicon, std::size_t min_words,
+                                                     std::size_t max_words, std::size_t min_count, std::size_t top) {
+  std::vector<PhraseRef> phrases;
+  visit_accepted_phrases(document, index, lexicon, min_words, max_words, min_count,
+                         [&](std::span<const std::uint32_t> starts, std::size_t length) {
+                           phrases.push_back({starts.front(), static_cast<std::uint32_t>(length), starts.size()});
+                         });
+  const auto kept = static_cast<std::ptrdiff_t>(std::min(top, phrases.size()));
+  std::partial_sort(phrases.begin(), phrases.begin() + kept, phrases.end(),
+                    [&](const PhraseRef& a, const PhraseRef& b) {
+                      if (a.count != b.count) return a.count > b.count;
+                      if (a.words != b.words) return a.words > b.words;
+                      return text_before(index, a, b);
+                    });
+  std::vector<stats::CountedWord> ranked;
+  ranked.reserve(static_cast<std::size_t>(kept));
+  for (auto phrase = phrases.begin(); phrase != phrases.begin() + kept; ++phrase)
+    ranked.push_back({text_from(index, *phrase, 0), phrase->count});
+  return ranked;
 }
 
 }  // namespace quillmark::core::analysis

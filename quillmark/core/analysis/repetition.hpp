@@ -10,6 +10,7 @@
 #include "quillmark/core/analysis/word_index.hpp"
 #include "quillmark/core/lexicon/lexicon.hpp"
 #include "quillmark/core/span.hpp"
+#include "quillmark/core/stats/top_words.hpp"
 
 namespace quillmark::core::parse {
 struct Document;
@@ -65,5 +66,11 @@ std::vector<RepeatedPhrase> repeated_phrases(const parse::Document& document, co
 std::vector<RepeatedPhrase> repeated_phrases(const parse::Document& document, const WordIndex& index,
                                              const lexicon::Lexicon& lexicon, std::size_t min_words,
                                              std::size_t max_words, std::size_t min_count);
+
+// The first `top` phrases of repeated_phrases over `index`, in its order, as
+// text and count: the rest of the phrases and every location are never built.
+std::vector<stats::CountedWord> top_repeated_phrases(const parse::Document& document, const WordIndex& index,
+                                                     const lexicon::Lexicon& lexicon, std::size_t min_words,
+                                                     std::size_t max_words, std::size_t min_count, std::size_t top);
 
 }  // namespace quillmark::core::analysis

@@ -23,7 +23,11 @@ WordIndex index_words(const parse::Document& document) {
       for (const text::Token& token : sentence.tokens) {
         index.spans.push_back({token.start, token.end});
         const auto [number, added] = numbers.try_emplace(token.word, static_cast<std::uint32_t>(index.words.size()));
-        if (added) index.words.push_back(token.word);
+        if (added) {
+          index.words.push_back(token.word);
+          index.counts.push_back(0);
+        }
+        ++index.counts[*number];
         index.word_ids.push_back(*number);
         index.sentence_ends.push_back(sentence_end);
       }

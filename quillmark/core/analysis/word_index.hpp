@@ -1,6 +1,8 @@
 #pragma once
 // The tokens of a document in reading order with every distinct normalised
-// word numbered, for the analyses that look at words by position.
+// word numbered (in the order of first occurrence) and counted: the one word
+// table that the analyses of a document share, so that its tokens are hashed
+// once.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -22,6 +24,7 @@ struct WordIndex {
   std::vector<span::Span> spans;
   std::vector<std::uint32_t> word_ids;       // per token: the number of its word
   std::vector<std::string_view> words;       // per word number: the normalised word
+  std::vector<std::uint32_t> counts;         // per word number: the tokens that hold it
   std::vector<std::uint32_t> sentence_ends;  // per token: one past its sentence's last token
 };
 

@@ -1,15 +1,35 @@
 #include "quillmark/core/stats/counts.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
+#include "common/unicode/byte_scan.hpp"
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "common/unicode/white_space.hpp"
 #include "quillmark/core/parse/document.hpp"
 
 namespace quillmark::core::stats {
+namespace {
+
+// How many of eight ASCII bytes are White_Space: spaces and \t to \r. Each
+// test works on all bytes at once and no sum carries into the next byte, as
+// every byte is below 0x80.
+int ascii_white_space_count(std::uint64_t bytes) {
+  namespace scan = common::byte_scan;
+  constexpr std::uint64_t lows = ~scan::highs;
+  const std::uint64_t off_space = bytes ^ (scan::ones * ' ');
+  const std::uint64_t space = ~(((off_space & lows) + lows) | off_space) & scan::highs;
+  const std::uint64_t from_tab = (bytes + scan::ones * (0x80 - '\t')) & scan::highs;
+  const std::uint64_t past_return = (bytes + scan::ones * (0x80 - '\r' - 1)) & scan::highs;
+  return std::popcount(space | (from_tab & ~past_return));
+}
+
+}  // namespace
+
 DocumentCounts document_counts(const parse::Document& document) {
   DocumentCounts counts;
   const std::string_view masked = document.masked;
@@ -20,6 +40,15 @@ DocumentCounts document_counts(const parse::Document& document) {
   std::size_t spaces = 0;
   for (const parse::Paragraph& paragraph : document.paragraphs) {
     for (std::size_t pos = paragraph.start; pos < paragraph.end;) {
+      if (pos + 8 <= paragraph.end) {
+        const std::uint64_t bytes = common::byte_scan::load8(masked, pos);
+        if (!common::byte_scan::holds_non_ascii(bytes)) {
+          characters += 8;
+          spaces += static_cast<std::size_t>(ascii_white_space_count(bytes));
+          pos += 8;
+          continue;
+        }
+      }
       const auto byte = static_cast<unsigned char>(masked[pos]);
       bool space;
       if (byte < 0x80) {

@@ -10,15 +10,16 @@ namespace {
 // Each word as the index of its first distinct occurrence, so the moving
 // window counts integers instead of hashing every word twice more.
 struct WordIds {
-  std::vector<std::size_t> ids;
+  std::vector<std::uint32_t> ids;
   std::size_t distinct = 0;
 };
 
 WordIds word_ids(std::span<const std::string_view> words) {
   WordIds result;
-  lexicon::FlatStringMap<std::size_t> index;
+  lexicon::FlatStringMap<std::uint32_t> index;
   result.ids.reserve(words.size());
-  for (const std::string_view word : words) result.ids.push_back(*index.try_emplace(word, index.size()).first);
+  for (const std::string_view word : words)
+    result.ids.push_back(*index.try_emplace(word, static_cast<std::uint32_t>(index.size())).first);
   result.distinct = index.size();
   return result;
 }
@@ -26,16 +27,16 @@ WordIds word_ids(std::span<const std::string_view> words) {
 // The sum over every window of its distinct words: the first window is
 // counted once, then each step drops the word leaving and adds the one
 // entering.
-std::size_t window_distinct_sum(const WordIds& words, std::size_t window) {
-  std::vector<std::size_t> in_window(words.distinct, 0);
+std::size_t window_distinct_sum(std::span<const std::uint32_t> ids, std::size_t distinct_words, std::size_t window) {
+  std::vector<std::uint32_t> in_window(distinct_words, 0);
   std::size_t distinct = 0;
   for (std::size_t i = 0; i < window; ++i) {
-    if (in_window[words.ids[i]]++ == 0) ++distinct;
+    if (in_window[ids[i]]++ == 0) ++distinct;
   }
   std::size_t sum = distinct;
-  for (std::size_t i = window; i < words.ids.size(); ++i) {
-    if (--in_window[words.ids[i - window]] == 0) --distinct;
-    if (in_window[words.ids[i]]++ == 0) ++distinct;
+  for (std::size_t i = window; i < ids.size(); ++i) {
+    if (--in_window[ids[i - window]] == 0) --distinct;
+    if (in_window[ids[i]]++ == 0) ++distinct;
     sum += distinct;
   }
   return sum;
@@ -49,16 +50,21 @@ double type_token_ratio(std::span<const std::string_view> words) {
 }
 
 LexicalDiversity lexical_diversity(std::span<const std::string_view> words, std::size_t window) {
-  LexicalDiversity diversity;
-  diversity.words = words.size();
-  diversity.window = window;
-  if (words.empty()) return diversity;
   const WordIds ids = word_ids(words);
-  diversity.unique = ids.distinct;
-  diversity.ttr = static_cast<double>(ids.distinct) / static_cast<double>(words.size());
-  if (window > 0 && window < words.size()) {
-    const std::size_t windows = words.size() - window + 1;
-    diversity.mattr = static_cast<double>(window_distinct_sum(ids, window)) /
+  return lexical_diversity(ids.ids, ids.distinct, window);
+}
+
+LexicalDiversity lexical_diversity(std::span<const std::uint32_t> word_ids, std::size_t distinct_words,
+                                   std::size_t window) {
+  LexicalDiversity diversity;
+  diversity.words = word_ids.size();
+  diversity.window = window;
+  if (word_ids.empty()) return diversity;
+  diversity.unique = distinct_words;
+  diversity.ttr = static_cast<double>(distinct_words) / static_cast<double>(word_ids.size());
+  if (window > 0 && window < word_ids.size()) {
+    const std::size_t windows = word_ids.size() - window + 1;
+    diversity.mattr = static_cast<double>(window_distinct_sum(word_ids, distinct_words, window)) /
                       (static_cast<double>(window) * static_cast<double>(windows));
   } else {
     diversity.mattr = diversity.ttr;

@@ -1,6 +1,7 @@
 #pragma once
 // Word variety: the type-token ratio and its moving-average form.
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string_view>
 
@@ -21,5 +22,10 @@ double type_token_ratio(std::span<const std::string_view> words);
 // words / window, in linear time; the plain ratio when the window is 0 or not
 // shorter than the list.
 LexicalDiversity lexical_diversity(std::span<const std::string_view> words, std::size_t window);
+// The same over the words given as numbers below `distinct_words`, each
+// number standing for one distinct word (a word table's word_ids), every
+// number used.
+LexicalDiversity lexical_diversity(std::span<const std::uint32_t> word_ids, std::size_t distinct_words,
+                                   std::size_t window);
 
 }  // namespace quillmark::core::stats

@@ -17,44 +17,64 @@ struct TokenFacts {
 };
 
 // Windows with the group each belongs to, before the groups that are too
-// small are dropped.
+// small are dropped. The arrays keep their room from level to level and are
+// filled through plain counts, so that the loops filling them keep their
+// state in registers.
 struct Grouped {
   std::vector<std::uint32_t> starts;
   std::vector<std::uint32_t> groups;
   std::vector<std::uint32_t> sizes;  // per group
+
+  // Room for `count` windows in as many groups.
+  void make_room(std::size_t count) {
+    if (starts.size() >= count) return;
+    starts.resize(count);
+    groups.resize(count);
+    sizes.resize(count);
+  }
+};
+
+// What the building of one level needs only while it runs, kept from level
+// to level so that its room is taken once.
+struct Scratch {
+  Grouped grouped;
+  std::vector<std::uint32_t> write_at;  // per group: where its next start goes, or `none`
 };
 
 // The level of the groups of at least `min_count` windows, each group's
-// starts kept in the order they come in.
-StoredLevel keep_recurring(const Grouped& grouped, std::size_t length, std::size_t min_count) {
-  std::vector<std::uint32_t> kept_number(grouped.sizes.size(), none);
+// starts kept in the order they come in: window i (below `windows`) belongs
+// to group group_of(i) (below sizes.size()) and starts at start_of(i).
+template <typename GroupOf, typename StartOf>
+StoredLevel keep_recurring(std::span<const std::uint32_t> sizes, std::size_t windows, GroupOf group_of,
+                           StartOf start_of, std::size_t length, std::size_t min_count, Scratch& scratch) {
+  std::vector<std::uint32_t>& write_at = scratch.write_at;
+  write_at.assign(sizes.size(), none);
   StoredLevel level;
   level.length = length;
   level.group_offsets.push_back(0);
-  for (std::size_t g = 0; g < grouped.sizes.size(); ++g) {
-    if (grouped.sizes[g] < min_count) continue;
-    kept_number[g] = static_cast<std::uint32_t>(level.group_offsets.size() - 1);
-    level.group_offsets.push_back(level.group_offsets.back() + grouped.sizes[g]);
+  for (std::size_t g = 0; g < sizes.size(); ++g) {
+    if (sizes[g] < min_count) continue;
+    write_at[g] = level.group_offsets.back();
+    level.group_offsets.push_back(level.group_offsets.back() + sizes[g]);
   }
   level.starts.resize(level.group_offsets.back());
-  std::vector<std::uint32_t> next(level.group_offsets.begin(), level.group_offsets.end() - 1);
-  for (std::size_t i = 0; i < grouped.starts.size(); ++i) {
-    const std::uint32_t kept = kept_number[grouped.groups[i]];
-    if (kept != none) level.starts[next[kept]++] = grouped.starts[i];
+  for (std::size_t i = 0; i < windows; ++i) {
+    std::uint32_t& at = write_at[group_of(i)];
+    if (at != none) level.starts[at++] = start_of(i);
   }
   return level;
 }
 
-StoredLevel single_words(std::span<const std::uint32_t> word_ids, std::size_t word_count, std::size_t min_count) {
-  Grouped grouped;
-  grouped.starts.resize(word_ids.size());
-  grouped.groups.assign(word_ids.begin(), word_ids.end());
-  grouped.sizes.assign(word_count, 0);
-  for (std::size_t i = 0; i < word_ids.size(); ++i) {
-    grouped.starts[i] = static_cast<std::uint32_t>(i);
-    ++grouped.sizes[word_ids[i]];
-  }
-  return keep_recurring(grouped, 1, min_count);
+// Every token is a window of one word, its word its group, so the windows are
+// read from the words themselves.
+StoredLevel single_words(std::span<const std::uint32_t> word_ids, std::size_t word_count, std::size_t min_count,
+                         Scratch& scratch) {
+  std::vector<std::uint32_t>& sizes = scratch.grouped.sizes;
+  sizes.assign(word_count, 0);
+  for (const std::uint32_t word : word_ids) ++sizes[word];
+  return keep_recurring(
+      std::span<const std::uint32_t>(sizes), word_ids.size(), [&](std::size_t i) { return word_ids[i]; },
+      [](std::size_t i) { return static_cast<std::uint32_t>(i); }, 1, min_count, scratch);
 }
 
 // The recurring windows one token longer than those of `shorter`. A longer
@@ -66,27 +86,41 @@ StoredLevel single_words(std::span<const std::uint32_t> word_ids, std::size_t wo
 StoredLevel longer_windows(const StoredLevel& shorter, const std::vector<TokenFacts>& tokens,
                            const std::vector<bool>& is_start,
                            std::size_t min_count, std::vector<std::uint32_t>& split_of_word,
-                           std::vector<std::uint32_t>& group_of_word) {
+                           std::vector<std::uint32_t>& group_of_word, Scratch& scratch) {
   const std::size_t length = shorter.length;
-  Grouped grouped;
+  Grouped& grouped = scratch.grouped;
+  grouped.make_room(shorter.starts.size());
+  std::uint32_t* const starts = grouped.starts.data();
+  std::uint32_t* const groups = grouped.groups.data();
+  std::uint32_t* const sizes = grouped.sizes.data();
+  std::size_t windows = 0;
+  std::uint32_t group_count = 0;
+  // The starts of a group lie all over the text, so the facts of the tokens a
+  // few starts ahead are fetched while these are read.
+  constexpr std::size_t fetch_ahead = 16;
+  const std::size_t start_count = shorter.starts.size();
   for (std::size_t g = 0; g + 1 < shorter.group_offsets.size(); ++g) {
     const auto split = static_cast<std::uint32_t>(g);
     for (std::uint32_t i = shorter.group_offsets[g]; i < shorter.group_offsets[g + 1]; ++i) {
+      if (i + fetch_ahead < start_count) __builtin_prefetch(&tokens[shorter.starts[i + fetch_ahead]]);
       const std::uint32_t start = shorter.starts[i];
       if (start + length >= tokens[start].sentence_end || !is_start[start + 1]) continue;
       const std::uint32_t next_word = tokens[start + length].word;
       if (split_of_word[next_word] != split) {
         split_of_word[next_word] = split;
-        group_of_word[next_word] = static_cast<std::uint32_t>(grouped.sizes.size());
-        grouped.sizes.push_back(0);
+        group_of_word[next_word] = group_count;
+        sizes[group_count++] = 0;
       }
       const std::uint32_t group = group_of_word[next_word];
-      ++grouped.sizes[group];
-      grouped.starts.push_back(start);
-      grouped.groups.push_back(group);
+      ++sizes[group];
+      starts[windows] = start;
+      groups[windows] = group;
+      ++windows;
     }
   }
-  return keep_recurring(grouped, length + 1, min_count);
+  return keep_recurring(
+      std::span<const std::uint32_t>(sizes, group_count), windows, [&](std::size_t i) { return groups[i]; },
+      [&](std::size_t i) { return starts[i]; }, length + 1, min_count, scratch);
 }
 
 void mark_starts(const StoredLevel& level, std::vector<bool>& is_start, bool value) {
@@ -111,8 +145,9 @@ std::optional<std::vector<StoredLevel>> recurring_levels(std::span<const std::ui
   std::vector<TokenFacts> tokens(word_ids.size());
   for (std::size_t i = 0; i < word_ids.size(); ++i) tokens[i] = {word_ids[i], sentence_ends[i]};
 
+  Scratch scratch;
   std::size_t kept = 0;
-  StoredLevel level = single_words(word_ids, word_count, min_count);
+  StoredLevel level = single_words(word_ids, word_count, min_count, scratch);
   while (level.group_offsets.size() > 1) {
     const std::size_t length = level.length;
     if (length >= min_length) {
@@ -124,7 +159,7 @@ std::optional<std::vector<StoredLevel>> recurring_levels(std::span<const std::ui
       break;
     }
     mark_starts(level, is_start, true);
-    StoredLevel longer = longer_windows(level, tokens, is_start, min_count, split_of_word, group_of_word);
+    StoredLevel longer = longer_windows(level, tokens, is_start, min_count, split_of_word, group_of_word, scratch);
     mark_starts(level, is_start, false);
     std::fill(split_of_word.begin(), split_of_word.end(), none);
     if (length >= min_length) levels.push_back(std::move(level));

@@ -2,6 +2,7 @@
 
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
+#include "quillmark/core/analysis/word_index.hpp"
 #include "quillmark/core/parse/document.hpp"
 #include "quillmark/core/stats/section_runs.hpp"
 #include "quillmark/core/text/syllables.hpp"
@@ -30,26 +31,94 @@ bool starts_upper_case(std::string_view word) {
   return (first.code_point >= 'A' && first.code_point <= 'Z') || common::unicode::is_uppercase(first.code_point);
 }
 
-// Tokens are never empty, so every word read here has a first character.
-void add_paragraph(std::string_view text, const parse::Paragraph& paragraph, ReadabilityCounts& counts) {
+// What the formulas read of one word as written. Tokens are never empty, so
+// every word read here has a first character.
+struct WordFigures {
+  std::size_t syllables = 0;
+  std::size_t letters = 0;
+  bool complex_unless_capitalised = false;  // 3+ syllables, no hyphen
+};
+
+WordFigures figures_of(std::string_view word) {
+  const std::size_t syllables = text::syllable_count(word);
+  return {syllables, alphanumeric_count(word), syllables >= 3 && word.find('-') == std::string_view::npos};
+}
+
+// Each token's figures from its own text.
+class WrittenFigures {
+ public:
+  explicit WrittenFigures(std::string_view text) : text_(text) {}
+
+  std::string_view text() const { return text_; }
+  WordFigures next(std::string_view written) const { return figures_of(written); }
+
+ private:
+  std::string_view text_;
+};
+
+// Each token's figures from the word table, computed once per distinct word
+// for the words written in ASCII: such a word is its normal form but for its
+// capitals, which change none of its figures. A token is written in ASCII
+// exactly when its normal form is ASCII and as long: a character outside ASCII
+// normalises to characters outside it or to one ASCII byte, shorter than
+// itself. Tokens are asked for in text order.
+class TableFigures {
+ public:
+  TableFigures(std::string_view text, const analysis::WordIndex& index)
+      : text_(text), index_(index), words_(index.words.size()) {}
+
+  std::string_view text() const { return text_; }
+
+  WordFigures next(std::string_view written) {
+    const std::uint32_t id = index_.word_ids[position_++];
+    TableWord& word = words_[id];
+    if (word.state == unknown) {
+      const std::string_view normal = index_.words[id];
+      const bool ascii = common::utf8::ascii_run_end(normal, 0, normal.size()) == normal.size();
+      word.state = ascii ? ascii_word : other_word;
+      if (ascii) {
+        word.figures = figures_of(normal);
+        word.size = normal.size();
+      }
+    }
+    if (word.state == ascii_word && written.size() == word.size) return word.figures;
+    return figures_of(written);
+  }
+
+ private:
+  enum State : std::uint8_t { unknown, ascii_word, other_word };
+  // What a token needs of its word, side by side.
+  struct TableWord {
+    WordFigures figures;
+    std::size_t size = 0;  // of the normal form, for an ASCII one
+    State state = unknown;
+  };
+
+  std::string_view text_;
+  const analysis::WordIndex& index_;
+  std::vector<TableWord> words_;
+  std::size_t position_ = 0;
+};
+
+template <typename Figures>
+void add_paragraph(Figures& figures, const parse::Paragraph& paragraph, ReadabilityCounts& counts) {
   counts.sentences += paragraph.sentences.size();
   for (const text::Sentence& sentence : paragraph.sentences) {
     for (const text::Token& token : sentence.tokens) {
-      const std::string_view word = text.substr(token.start, token.end - token.start);
-      const std::size_t syllables = text::syllable_count(word);
+      const std::string_view word = figures.text().substr(token.start, token.end - token.start);
+      const WordFigures figured = figures.next(word);
       ++counts.words;
-      counts.syllables += syllables;
-      counts.letters += alphanumeric_count(word);
-      if (syllables >= 3 && word.find('-') == std::string_view::npos && !starts_upper_case(word)) {
-        ++counts.complex_words;
-      }
+      counts.syllables += figured.syllables;
+      counts.letters += figured.letters;
+      if (figured.complex_unless_capitalised && !starts_upper_case(word)) ++counts.complex_words;
     }
   }
 }
 
-ReadabilityCounts paragraphs_counts(std::string_view text, std::span<const parse::Paragraph> paragraphs) {
+template <typename Figures>
+ReadabilityCounts paragraphs_counts(Figures& figures, std::span<const parse::Paragraph> paragraphs) {
   ReadabilityCounts counts;
-  for (const parse::Paragraph& paragraph : paragraphs) add_paragraph(text, paragraph, counts);
+  for (const parse::Paragraph& paragraph : paragraphs) add_paragraph(figures, paragraph, counts);
   return counts;
 }
 
@@ -59,6 +128,22 @@ void add_counts(ReadabilityCounts& total, const ReadabilityCounts& part) {
   total.syllables += part.syllables;
   total.letters += part.letters;
   total.complex_words += part.complex_words;
+}
+
+// The section runs split the paragraphs in order, without gap or overlap, so
+// the document's counts are the sums of the runs' counts: whole numbers, the
+// same whichever way they are added up.
+template <typename Figures>
+ReadabilityOverview overview_of(const parse::Document& document, Figures& figures) {
+  ReadabilityOverview overview;
+  ReadabilityCounts total;
+  for (const SectionRun& run : section_runs(document)) {
+    const ReadabilityCounts counts = paragraphs_counts(figures, run.paragraphs);
+    add_counts(total, counts);
+    overview.sections.push_back({std::string(run.title), readability_from_counts(counts)});
+  }
+  overview.document = readability_from_counts(total);
+  return overview;
 }
 
 }  // namespace
@@ -84,7 +169,8 @@ Readability readability_from_counts(const ReadabilityCounts& counts) {
 }
 
 Readability readability_scores(const parse::Document& document) {
-  return readability_from_counts(paragraphs_counts(document.text, document.paragraphs));
+  WrittenFigures figures(document.text);
+  return readability_from_counts(paragraphs_counts(figures, document.paragraphs));
 }
 
 std::vector<SectionReadability> section_readability(const parse::Document& document) {
@@ -92,18 +178,13 @@ std::vector<SectionReadability> section_readability(const parse::Document& docum
 }
 
 ReadabilityOverview readability_overview(const parse::Document& document) {
-  // The section runs split the paragraphs in order, without gap or overlap,
-  // so the document's counts are the sums of the runs' counts: whole numbers,
-  // the same whichever way they are added up.
-  ReadabilityOverview overview;
-  ReadabilityCounts total;
-  for (const SectionRun& run : section_runs(document)) {
-    const ReadabilityCounts counts = paragraphs_counts(document.text, run.paragraphs);
-    add_counts(total, counts);
-    overview.sections.push_back({std::string(run.title), readability_from_counts(counts)});
-  }
-  overview.document = readability_from_counts(total);
-  return overview;
+  WrittenFigures figures(document.text);
+  return overview_of(document, figures);
+}
+
+ReadabilityOverview readability_overview(const parse::Document& document, const analysis::WordIndex& index) {
+  TableFigures figures(document.text, index);
+  return overview_of(document, figures);
 }
 
 }  // namespace quillmark::core::stats

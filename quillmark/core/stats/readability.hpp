@@ -8,6 +8,9 @@
 namespace quillmark::core::parse {
 struct Document;
 }
+namespace quillmark::core::analysis {
+struct WordIndex;
+}
 
 namespace quillmark::core::stats {
 
@@ -56,5 +59,8 @@ struct ReadabilityOverview {
   std::vector<SectionReadability> sections;
 };
 ReadabilityOverview readability_overview(const parse::Document& document);
+// The same from the word table of the document (index_words), which spares
+// counting the syllables of a word at each of its tokens.
+ReadabilityOverview readability_overview(const parse::Document& document, const analysis::WordIndex& index);
 
 }  // namespace quillmark::core::stats

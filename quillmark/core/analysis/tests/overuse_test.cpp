@@ -46,7 +46,7 @@ TEST(OverusedWords, NothingToMeasure) {
   EXPECT_TRUE(overused_words(storms, no_baseline, 1, 0.0).empty());
   const std::vector<parse::Document> stop_words_only{document_of("The of the of the.")};
   EXPECT_TRUE(overused_words(stop_words_only, small_lexicon(), 1, 0.0).empty());
-  EXPECT_TRUE(overused_words({}, small_lexicon(), 1, 0.0).empty());
+  EXPECT_TRUE(overused_words(std::span<const parse::Document>{}, small_lexicon(), 1, 0.0).empty());
 }
 
 // Equal ratios fall back to the word in byte order.
@@ -58,6 +58,37 @@ TEST(OverusedWords, TiesByWord) {
   ASSERT_EQ(words.size(), 2u);
   EXPECT_EQ(words[0].word, "alpha");
   EXPECT_EQ(words[1].word, "beta");
+}
+
+struct OverusedView {
+  std::string word;
+  std::size_t count;
+  double document_per_million;
+  double baseline_per_million;
+  double ratio;
+  friend bool operator==(const OverusedView&, const OverusedView&) = default;
+};
+
+std::vector<OverusedView> views_of(const std::vector<OverusedWord>& words) {
+  std::vector<OverusedView> views;
+  for (const OverusedWord& w : words)
+    views.push_back({w.word, w.count, w.document_per_million, w.baseline_per_million, w.ratio});
+  return views;
+}
+
+TEST(OverusedWords, FromTheWordTableAsFromTheDocument) {
+  const std::vector<parse::Document> documents{
+      document_of("The ship of the sea. Ship, storm, zorn; the storm of storms. SHIP storm zorn zorn sea ship.")};
+  const WordIndex index = index_words(documents.front());
+  for (const std::size_t min_count : {1u, 3u, 5u}) {
+    EXPECT_EQ(views_of(overused_words(index, small_lexicon(), min_count, 0.0)),
+              views_of(overused_words(documents, small_lexicon(), min_count, 0.0)));
+  }
+  lexicon::Lexicon no_baseline = small_lexicon();
+  no_baseline.baseline = {};
+  EXPECT_TRUE(overused_words(index, no_baseline, 1, 0.0).empty());
+  const parse::Document stop_words_only = document_of("The of the of the.");
+  EXPECT_TRUE(overused_words(index_words(stop_words_only), small_lexicon(), 1, 0.0).empty());
 }
 
 }  // namespace

@@ -178,5 +178,50 @@ TEST(RepeatedPhrases, AgreesWithThePlainSearchOnRandomTexts) {
   }
 }
 
+// The report's ranking: the first `top` phrases of the full list, text and count.
+std::vector<PhraseView> top_of(const parse::Document& document, std::size_t min_words, std::size_t max_words,
+                               std::size_t min_count, std::size_t top) {
+  std::vector<PhraseView> views;
+  for (const stats::CountedWord& p :
+       top_repeated_phrases(document, index_words(document), shared_lexicon(), min_words, max_words, min_count, top)) {
+    views.push_back({p.word, p.count});
+  }
+  return views;
+}
+
+TEST(TopRepeatedPhrases, TheFirstPhrasesOfTheFullList) {
+  // Words that begin other words ("a", "an", "ant"), so that ties in count
+  // and length are ordered by texts that share their first bytes.
+  const std::vector<std::string> vocabulary{"a", "an", "ant", "ants", "ant's", "and", "sand", "san", "the"};
+  std::mt19937 random(5);
+  for (int round = 0; round < 300; ++round) {
+    std::string text;
+    const int sentences = 1 + static_cast<int>(random() % 10);
+    for (int s = 0; s < sentences; ++s) {
+      const int words = 1 + static_cast<int>(random() % 8);
+      for (int w = 0; w < words; ++w) text += (w ? " " : "") + vocabulary[random() % vocabulary.size()];
+      text += ". ";
+    }
+    const std::size_t min_words = random() % 3;
+    const std::size_t max_words = min_words + random() % 5;
+    const std::size_t min_count = random() % 3;
+    const parse::Document document = document_of(text);
+    std::vector<PhraseView> all;
+    for (const RepeatedPhrase& p : repeated_phrases(document, shared_lexicon(), min_words, max_words, min_count))
+      all.push_back({p.phrase, p.count});
+    const std::size_t top = random() % 8;
+    const std::vector<PhraseView> first(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(top, all.size())));
+    ASSERT_EQ(top_of(document, min_words, max_words, min_count, top), first)
+        << text << "\nmin " << min_words << " max " << max_words << " count " << min_count << " top " << top;
+  }
+}
+
+TEST(TopRepeatedPhrases, NothingToRank) {
+  EXPECT_TRUE(top_of(document_of(""), 3, 6, 2, 15).empty());
+  EXPECT_TRUE(top_of(document_of("The red fox ran. The red fox ran."), 3, 6, 2, 0).empty());
+  EXPECT_EQ(top_of(document_of("The red fox ran. The red fox ran."), 3, 6, 2, 15),
+            (std::vector<PhraseView>{{"the red fox ran", 2}}));
+}
+
 }  // namespace
 }  // namespace quillmark::core::analysis

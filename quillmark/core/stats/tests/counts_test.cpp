@@ -34,6 +34,28 @@ TEST(DocumentCounts, HeadingsBlankLinesAndEdgeMarkupAreNotCounted) {
   EXPECT_EQ(counts.paragraphs, 2u);
 }
 
+TEST(DocumentCounts, EveryKindOfAsciiWhiteSpaceInLongRuns) {
+  // Runs longer than eight bytes, with tabs, vertical tabs, form feeds and
+  // carriage returns inside a paragraph, and a non-ASCII letter among them.
+  const std::string text =
+      "Alpha\tbeta\vgamma\fdelta\repsilon  zeta eta theta iota kappa!\x1F~ lambda\t\t\tmu caf\u00e9 nu xi   omicron";
+  const Document document = document_of(text, "plain");
+  std::size_t characters = 0;
+  std::size_t spaces = 0;
+  for (const quillmark::core::parse::Paragraph& paragraph : document.paragraphs) {
+    for (std::size_t pos = paragraph.start; pos < paragraph.end; ++pos) {
+      const auto byte = static_cast<unsigned char>(document.masked[pos]);
+      if ((byte & 0xC0) == 0x80) continue;  // inside a character
+      ++characters;
+      if (byte == ' ' || (byte >= 0x09 && byte <= 0x0D)) ++spaces;
+    }
+  }
+  const DocumentCounts counts = document_counts(document);
+  EXPECT_EQ(counts.characters, characters);
+  EXPECT_EQ(counts.characters_no_spaces, characters - spaces);
+  EXPECT_GT(spaces, 12u);
+}
+
 TEST(DocumentCounts, MinutesFromWords) {
   std::string text;
   for (int i = 0; i < 476; ++i) text += "word ";

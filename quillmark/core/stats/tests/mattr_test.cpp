@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
 #include <random>
+#include <span>
 #include <set>
 #include <string>
 #include <vector>
@@ -69,6 +72,27 @@ TEST(LexicalDiversity, MovingWindowAgreesWithCountingEveryWindow) {
   for (const std::size_t window : {1, 2, 7, 50, 399}) {
     EXPECT_NEAR(lexical_diversity(words, window).mattr, naive_mattr(words, window), 1e-12) << window;
   }
+}
+
+TEST(LexicalDiversity, WordNumbersAgreeWithTheWords) {
+  std::mt19937 random(11);
+  std::vector<std::string> owned;
+  for (int i = 0; i < 300; ++i) owned.push_back(std::to_string(random() % 30));
+  const std::vector<std::string_view> words = words_of(owned);
+  std::map<std::string_view, std::uint32_t> numbers;
+  std::vector<std::uint32_t> ids;
+  for (const std::string_view word : words)
+    ids.push_back(numbers.try_emplace(word, static_cast<std::uint32_t>(numbers.size())).first->second);
+  for (const std::size_t window : {std::size_t{0}, std::size_t{1}, std::size_t{7}, std::size_t{50}, std::size_t{300}}) {
+    const LexicalDiversity by_words = lexical_diversity(words, window);
+    const LexicalDiversity by_numbers = lexical_diversity(ids, numbers.size(), window);
+    EXPECT_EQ(by_numbers.words, by_words.words);
+    EXPECT_EQ(by_numbers.unique, by_words.unique);
+    EXPECT_EQ(by_numbers.ttr, by_words.ttr);
+    EXPECT_EQ(by_numbers.mattr, by_words.mattr) << window;
+    EXPECT_EQ(by_numbers.window, window);
+  }
+  EXPECT_EQ(lexical_diversity(std::span<const std::uint32_t>{}, 0, 50).mattr, 0.0);
 }
 
 }  // namespace

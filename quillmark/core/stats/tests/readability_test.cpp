@@ -5,12 +5,14 @@
 #include <sstream>
 #include <variant>
 
+#include "quillmark/core/analysis/word_index.hpp"
 #include "quillmark/core/parse/document.hpp"
 #include "quillmark/core/stats/readability.hpp"
 
 namespace {
 
 using namespace quillmark::core::stats;
+using quillmark::core::analysis::index_words;
 using quillmark::core::parse::Document;
 
 Document document_of(std::string text, std::string_view format = "plain") {
@@ -123,9 +125,29 @@ TEST(ReadabilityOverview, AgreesBitForBitWithTheWholeDocumentFigures) {
     const ReadabilityOverview overview = readability_overview(document);
     EXPECT_EQ(overview.document, readability_scores(document));
     EXPECT_EQ(overview.sections, section_readability(document));
+    const ReadabilityOverview from_table = readability_overview(document, index_words(document));
+    EXPECT_EQ(from_table.document, overview.document);
+    EXPECT_EQ(from_table.sections, overview.sections);
     runs += overview.sections.size();
   }
   EXPECT_GT(runs, 100u);
+}
+
+TEST(ReadabilityOverview, FromTheWordTableReadsEachTokenAsWritten) {
+  // Each pair normalises to one word of the table whose figures differ by
+  // form: a hyphen that is not "-" makes a complex word, capitals make none,
+  // and the Kelvin sign is one letter in three bytes. Either form may come
+  // first.
+  for (const std::string text : {
+           "An extra-ordinary day. An extra\u2010ordinary day. An Extraordinary extraordinary day.",
+           "An extra\u2010ordinary day. An extra-ordinary day. Extraordinary extraordinary.",
+           "The \u212Aingdom fell. The kingdom fell. The KINGDOM stood.",
+       }) {
+    const Document document = document_of(text);
+    const ReadabilityOverview from_table = readability_overview(document, index_words(document));
+    EXPECT_EQ(from_table.document, readability_scores(document)) << text;
+    EXPECT_EQ(from_table.sections, section_readability(document)) << text;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <variant>
 
+#include "quillmark/core/analysis/word_index.hpp"
 #include "quillmark/core/parse/document.hpp"
 #include "quillmark/core/stats/top_words.hpp"
 
@@ -40,7 +42,23 @@ TEST(TopWords, PoolsDocuments) {
   const Document documents[] = {plain_document("River stones."), plain_document("Stones and rivers.")};
   EXPECT_EQ(pairs_of(top_words(documents, lexicon(), false, 0)),
             (Pairs{{"stones", 2}, {"river", 1}, {"rivers", 1}}));
-  EXPECT_TRUE(top_words({}, lexicon(), false, 3).empty());
+  EXPECT_TRUE(top_words(std::span<const Document>{}, lexicon(), false, 3).empty());
+}
+
+TEST(TopWords, FromTheWordTableTheFirstEntriesOfTheSameList) {
+  const Document documents[] = {
+      plain_document("It is a caf\u00e9. Zebra apple, the CAF\u00c9 and ox zebra. Apple pie, zebra, pie and caf\u00e9s.")};
+  const auto index = quillmark::core::analysis::index_words(documents[0]);
+  for (const bool include_stop_words : {false, true}) {
+    for (const std::size_t min_chars : {0u, 3u, 5u}) {
+      const Pairs all = pairs_of(top_words(documents, lexicon(), include_stop_words, min_chars));
+      for (const std::size_t limit : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{4}, all.size() + 5}) {
+        const Pairs first(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(std::min(limit, all.size())));
+        EXPECT_EQ(pairs_of(top_words(index, lexicon(), include_stop_words, min_chars, limit)), first)
+            << include_stop_words << " " << min_chars << " " << limit;
+      }
+    }
+  }
 }
 
 }  // namespace

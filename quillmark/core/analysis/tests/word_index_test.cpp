@@ -1,0 +1,32 @@
+#include "quillmark/core/analysis/word_index.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+#include <vector>
+
+#include "quillmark/core/analysis/tests/document_fixture.hpp"
+
+namespace quillmark::core::analysis {
+namespace {
+
+using testing::document_of;
+
+TEST(WordIndex, NumbersWordsInTheOrderOfFirstUseAndCountsTheirTokens) {
+  const parse::Document document = document_of("The cat saw the Cat. A cat!\n\nThe end.");
+  const WordIndex index = index_words(document);
+  EXPECT_EQ(index.words, (std::vector<std::string_view>{"the", "cat", "saw", "a", "end"}));
+  EXPECT_EQ(index.counts, (std::vector<std::uint32_t>{3, 3, 1, 1, 1}));
+  EXPECT_EQ(index.word_ids, (std::vector<std::uint32_t>{0, 1, 2, 0, 1, 3, 1, 0, 4}));
+  EXPECT_EQ(index.sentence_ends, (std::vector<std::uint32_t>{5, 5, 5, 5, 5, 7, 7, 9, 9}));
+  ASSERT_EQ(index.spans.size(), 9u);
+  EXPECT_EQ(testing::covered(document, index.spans[4]), "Cat");
+
+  const WordIndex empty = index_words(document_of(""));
+  EXPECT_TRUE(empty.words.empty());
+  EXPECT_TRUE(empty.counts.empty());
+  EXPECT_TRUE(empty.word_ids.empty());
+}
+
+}  // namespace
+}  // namespace quillmark::core::analysis
