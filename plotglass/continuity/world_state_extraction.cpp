@@ -54,16 +54,50 @@ std::optional<std::string> clean_object(std::string_view captured) {
 
 std::string clean_information(std::string_view captured) { return std::string(trim_white_space(captured)); }
 
-// A scene's text and the places where a name begins in it.
+// Where the clauses of a text can end: the positions of the marks that close
+// a value of the patterns ("." and ";", or those and ","), with the line
+// feeds that no value can run across.
+struct ClauseEnds {
+  std::vector<std::size_t> without_commas;
+  std::vector<std::size_t> with_commas;
+
+  static ClauseEnds of(std::string_view text) {
+    ClauseEnds ends;
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+      const char c = text[pos];
+      if (c == '.' || c == ';' || c == '\n') ends.without_commas.push_back(pos);
+      if (c == '.' || c == ';' || c == '\n' || c == ',') ends.with_commas.push_back(pos);
+    }
+    return ends;
+  }
+};
+
+// A scene's text, checked once for all the searches over it, the places where
+// a name begins in it and where its clauses can end.
 struct Scene {
   std::string_view text;
+  regex::CheckedText checked;
   std::vector<std::size_t> name_starts;
+  ClauseEnds clause_ends;
 
   static Scene of(std::string_view text, const Patterns& patterns) {
-    Scene scene{text, {}};
-    for (regex::Matches starts(patterns.name_starts, text); starts.next();)
+    Scene scene{text, regex::CheckedText(text), {}, ClauseEnds::of(text)};
+    for (regex::Matches starts(patterns.name_starts, scene.checked); starts.next();)
       scene.name_starts.push_back(starts.captures().span().start);
     return scene;
+  }
+
+  // The check of the patterns' `(?C1)` and `(?C2)` points, where a value of
+  // at least one character begins that runs to the first closing mark: such
+  // a value exists only when that mark comes before the next line feed. One
+  // look-up instead of a scan, so that clauses that never close cost no scan
+  // to the end of their line from every name.
+  bool value_closes(unsigned marks, std::size_t from) const {
+    if (from >= text.size() || text[from] == '\n') return false;
+    const std::vector<std::size_t>& ends = marks == 1 ? clause_ends.without_commas : clause_ends.with_commas;
+    const std::size_t after_first = from + common::utf8::decode(text, from).length;
+    const auto end = std::lower_bound(ends.begin(), ends.end(), after_first);
+    return end != ends.end() && text[*end] != '\n';
   }
 };
 
@@ -71,7 +105,8 @@ struct Scene {
 // pattern in the scene, left to right.
 template <typename Use>
 void for_each_match(const SlotPattern& pattern, const Scene& scene, Use&& use) {
-  regex::Matches matches(pattern.regex, scene.text);
+  regex::Matches matches(pattern.regex, scene.checked,
+                         [&scene](unsigned marks, std::size_t from) { return scene.value_closes(marks, from); });
   if (!pattern.anchored_at_names()) {
     while (matches.next()) use(matches.captures());
     return;
@@ -204,15 +239,24 @@ void extract_constraint(const Scene& scene, const CharacterNames& names, const S
   });
 }
 
+// Pairs in list order (i < j), found through each place's occupants rather
+// than by trying every pair of names.
 void extract_co_locations(const CharacterNames& names, const TrackerState& state, SceneDelta& delta) {
   const auto& places = state.current_location;
+  if (places.empty()) return;
+  std::unordered_map<std::string_view, std::vector<std::size_t>> occupants;
+  std::vector<const std::vector<std::size_t>*> occupants_of(names.lower.size(), nullptr);
   for (std::size_t i = 0; i < names.lower.size(); ++i) {
-    const auto first = places.find(names.lower[i]);
-    if (first == places.end()) continue;
-    for (std::size_t j = i + 1; j < names.lower.size(); ++j) {
-      const auto second = places.find(names.lower[j]);
-      if (second == places.end() || second->second != first->second) continue;
-      CoLocated fact{names.lower[i], names.lower[j]};
+    const auto place = places.find(names.lower[i]);
+    if (place != places.end()) occupants[place->second].push_back(i);
+  }
+  for (const auto& [place, listed] : occupants)
+    for (const std::size_t i : listed) occupants_of[i] = &listed;
+  for (std::size_t i = 0; i < names.lower.size(); ++i) {
+    if (occupants_of[i] == nullptr) continue;
+    const std::vector<std::size_t>& sharing = *occupants_of[i];
+    for (auto j = std::upper_bound(sharing.begin(), sharing.end(), i); j != sharing.end(); ++j) {
+      CoLocated fact{names.lower[i], names.lower[*j]};
       if (!state.facts.contains(fact)) delta.new_facts.push_back(std::move(fact));
     }
   }
@@ -221,18 +265,18 @@ void extract_co_locations(const CharacterNames& names, const TrackerState& state
 }  // namespace
 
 CharacterNames CharacterNames::of(const std::vector<std::string>& characters) {
-  CharacterNames names{characters, {}};
+  CharacterNames names{characters, {}, {}};
   names.lower.reserve(characters.size());
   for (const std::string& name : characters) names.lower.push_back(to_lower(name));
+  for (std::size_t i = 0; i < names.lower.size(); ++i) names.first_of.try_emplace(names.lower[i], i);
   return names;
 }
 
 std::optional<std::string_view> CharacterNames::in_slot(std::string_view slot) const {
   if (slot.empty()) return std::nullopt;
-  const std::string lowered = to_lower(slot);
-  const auto found = std::find(lower.begin(), lower.end(), lowered);
-  if (found == lower.end()) return std::nullopt;
-  return *found;
+  const auto found = first_of.find(to_lower(slot));
+  if (found == first_of.end()) return std::nullopt;
+  return lower[found->second];
 }
 
 TrackerState TrackerState::of_characters(const CharacterNames& names) {

@@ -115,7 +115,11 @@ std::shared_ptr<const Patterns> compile_patterns(const std::string& alternation)
   by_kind.reserve(pattern_count);
   for (const Template& layout : templates()) {
     const std::string filled = fill(layout.text, slot);
-    by_kind.push_back(SlotPattern{regex::Regex::compile(layout.first_name != 0 ? "\\G" + filled : filled),
+    // A try at a name start reads only the text its match would take: the
+    // engine's search ahead for a character every match needs would read on
+    // to the end of the text from each name.
+    const std::string anchored = "(*NO_START_OPT)\\G" + filled;
+    by_kind.push_back(SlotPattern{regex::Regex::compile(layout.first_name != 0 ? anchored : filled),
                                   layout.first_name, layout.second_name, layout.value});
   }
   return std::make_shared<const Patterns>(

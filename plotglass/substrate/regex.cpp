@@ -18,6 +18,10 @@ std::string error_message(int code) {
   return std::string(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(length));
 }
 
+int run_check(pcre2_callout_block* block, void* check) {
+  return (*static_cast<const Matches::Check*>(check))(block->callout_number, block->current_position) ? 0 : 1;
+}
+
 struct CodeDeleter {
   void operator()(const pcre2_code* code) const { pcre2_code_free(const_cast<pcre2_code*>(code)); }
 };
@@ -120,6 +124,16 @@ Matches::Matches(const Regex& regex, std::string_view text) : Matches(regex, tex
 
 Matches::Matches(const Regex& regex, const CheckedText& text) : Matches(regex, text.view(), true) {}
 
+Matches::Matches(const Regex& regex, const CheckedText& text, Check check) : Matches(regex, text.view(), true) {
+  check_ = std::move(check);
+  context_ = pcre2_match_context_create(nullptr);
+  if (context_ == nullptr) {
+    pcre2_match_data_free(data_);
+    throw std::bad_alloc();
+  }
+  pcre2_set_callout(context_, run_check, &check_);
+}
+
 Matches::Matches(const Regex& regex, std::string_view text, bool utf_checked)
     : code_(regex.code_.get()),
       text_(text),
@@ -133,7 +147,10 @@ Matches::Matches(const Regex& regex, std::string_view text, bool utf_checked)
   captures_.group_count_ = pcre2_get_ovector_count(data_);
 }
 
-Matches::~Matches() { pcre2_match_data_free(data_); }
+Matches::~Matches() {
+  pcre2_match_context_free(context_);
+  pcre2_match_data_free(data_);
+}
 
 bool Matches::next() {
   while (!done_) {
@@ -141,9 +158,9 @@ bool Matches::next() {
     // entry when the pattern has JIT code.
     const auto subject = reinterpret_cast<PCRE2_SPTR>(text_.data());
     const int result = checked_utf_ && jit_
-                           ? pcre2_jit_match(code_, subject, text_.size(), position_, 0, data_, nullptr)
+                           ? pcre2_jit_match(code_, subject, text_.size(), position_, 0, data_, context_)
                            : pcre2_match(code_, subject, text_.size(), position_,
-                                         checked_utf_ ? PCRE2_NO_UTF_CHECK : 0, data_, nullptr);
+                                         checked_utf_ ? PCRE2_NO_UTF_CHECK : 0, data_, context_);
     checked_utf_ = true;
     if (result == PCRE2_ERROR_NOMATCH) break;
     if (result < 0) throw MatchError("pattern search failed: " + error_message(result));

@@ -15,6 +15,7 @@
 // (match limit, JIT stack, invalid UTF-8) throws `MatchError`: it never reads
 // as "no match".
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -24,6 +25,7 @@
 
 struct pcre2_real_code_8;
 struct pcre2_real_match_data_8;
+struct pcre2_real_match_context_8;
 
 namespace plotglass::substrate::regex {
 
@@ -108,8 +110,15 @@ class Regex {
 // text must outlive the iteration.
 class Matches {
  public:
+  // A test that a pattern makes at each of its `(?C<number>)` points, given
+  // the number and the position reached: true lets the match go on, false
+  // fails that path, as a failing item of the pattern would. It must not
+  // throw.
+  using Check = std::function<bool(unsigned number, std::size_t position)>;
+
   Matches(const Regex& regex, std::string_view text);
   Matches(const Regex& regex, const CheckedText& text);
+  Matches(const Regex& regex, const CheckedText& text, Check check);
   ~Matches();
   Matches(const Matches&) = delete;
   Matches& operator=(const Matches&) = delete;
@@ -129,6 +138,8 @@ class Matches {
   const pcre2_real_code_8* code_;
   std::string_view text_;
   pcre2_real_match_data_8* data_;
+  Check check_;
+  pcre2_real_match_context_8* context_ = nullptr;  // only with a check
   std::size_t position_ = 0;
   std::optional<std::size_t> last_end_;
   bool checked_utf_ = false;
