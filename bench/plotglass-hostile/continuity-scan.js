@@ -26,13 +26,13 @@ function syllableName(i) {
   return s[0].toUpperCase() + s.slice(1);
 }
 
-// `count` distinct names, each also written into the chapters once per 20
-// chapters' worth, so the names occur in the text.
+// `count` distinct names, each written once into one of the chapters, so that
+// the names occur in the text without making facts.
 function manyNames(count) {
   const chapters = novels.reference().chapters.map(({ text }) => text);
   const names = Array.from({ length: count }, (_, i) => syllableName(i));
   const scenes = chapters.map((text, c) => `${names.filter((_, i) => i % chapters.length === c)
-    .map((name) => `${name} was in the hall. ${name} saw the lamp.`).join(' ')} ${text}`);
+    .map((name) => `${name} smiled.`).join(' ')} ${text}`);
   return { scenes, names };
 }
 
@@ -60,7 +60,7 @@ const novelsText = () => novels.allNovels().text;
 exports.cases = {
   'world-state-scenes': () => [50000, 100000, 200000].map((n) => timed(`${n} scenes of 25 characters`,
     () => ({ scenes: tinyScenes(n), names: novels.knownCharacters }), worldState)),
-  'world-state-names': () => [156, 1250, 2500, 5000, 10000, 20000].map((n) => timed(`${n} names over 61 chapters`,
+  'world-state-names': () => [156, 312, 625, 1250, 2500, 20000].map((n) => timed(`${n} names over 61 chapters`,
     () => manyNames(n), worldState)),
   'world-state-prefix-names': () => [156, 312, 625].map((n) => timed(`prefix chain of ${n} names`,
     () => prefixChain(n), worldState)),
