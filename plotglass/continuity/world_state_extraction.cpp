@@ -7,6 +7,7 @@
 #include "common/unicode/utf8.hpp"
 #include "common/unicode/white_space.hpp"
 #include "embedded/ignored_object_word_list.hpp"
+#include "plotglass/continuity/world_state_matches.hpp"
 #include "plotglass/substrate/word_list.hpp"
 
 namespace plotglass::continuity::world_state {
@@ -54,85 +55,16 @@ std::optional<std::string> clean_object(std::string_view captured) {
 
 std::string clean_information(std::string_view captured) { return std::string(trim_white_space(captured)); }
 
-// Where the clauses of a text can end: the positions of the marks that close
-// a value of the patterns ("." and ";", or those and ","), with the line
-// feeds that no value can run across.
-struct ClauseEnds {
-  std::vector<std::size_t> without_commas;
-  std::vector<std::size_t> with_commas;
-
-  static ClauseEnds of(std::string_view text) {
-    ClauseEnds ends;
-    for (std::size_t pos = 0; pos < text.size(); ++pos) {
-      const char c = text[pos];
-      if (c == '.' || c == ';' || c == '\n') ends.without_commas.push_back(pos);
-      if (c == '.' || c == ';' || c == '\n' || c == ',') ends.with_commas.push_back(pos);
-    }
-    return ends;
-  }
-};
-
-// A scene's text, checked once for all the searches over it, the places where
-// a name begins in it and where its clauses can end.
-struct Scene {
-  std::string_view text;
-  regex::CheckedText checked;
-  std::vector<std::size_t> name_starts;
-  ClauseEnds clause_ends;
-
-  static Scene of(std::string_view text, const Patterns& patterns) {
-    Scene scene{text, regex::CheckedText(text), {}, ClauseEnds::of(text)};
-    for (regex::Matches starts(patterns.name_starts, scene.checked); starts.next();)
-      scene.name_starts.push_back(starts.captures().span().start);
-    return scene;
-  }
-
-  // The check of the patterns' `(?C1)` and `(?C2)` points, where a value of
-  // at least one character begins that runs to the first closing mark: such
-  // a value exists only when that mark comes before the next line feed. One
-  // look-up instead of a scan, so that clauses that never close cost no scan
-  // to the end of their line from every name.
-  bool value_closes(unsigned marks, std::size_t from) const {
-    if (from >= text.size() || text[from] == '\n') return false;
-    const std::vector<std::size_t>& ends = marks == 1 ? clause_ends.without_commas : clause_ends.with_commas;
-    const std::size_t after_first = from + common::utf8::decode(text, from).length;
-    const auto end = std::lower_bound(ends.begin(), ends.end(), after_first);
-    return end != ends.end() && text[*end] != '\n';
-  }
-};
-
-// Calls `use(captures)` for every successive non-overlapping match of the
-// pattern in the scene, left to right.
-template <typename Use>
-void for_each_match(const SlotPattern& pattern, const Scene& scene, Use&& use) {
-  regex::Matches matches(pattern.regex, scene.checked,
-                         [&scene](unsigned marks, std::size_t from) { return scene.value_closes(marks, from); });
-  if (!pattern.anchored_at_names()) {
-    while (matches.next()) use(matches.captures());
-    return;
-  }
-  std::size_t resume = 0;
-  for (const std::size_t start : scene.name_starts) {
-    if (start < resume) continue;
-    matches.resume_at(start);
-    if (!matches.next()) continue;
-    use(matches.captures());
-    resume = matches.captures().span().end;
-  }
-}
-
 // The character of the match's first name slot.
-std::optional<std::string_view> subject_of(const SlotPattern& pattern, const regex::Captures& match,
-                                           const CharacterNames& names) {
-  return names.in_slot(match.str(pattern.first_name));
+std::optional<std::string_view> subject_of(const SlotMatch& match, const CharacterNames& names) {
+  return names.in_slot(match.first_name);
 }
 
 // The characters of both name slots: two different characters, or nothing.
-std::optional<std::pair<std::string_view, std::string_view>> pair_of(const SlotPattern& pattern,
-                                                                     const regex::Captures& match,
+std::optional<std::pair<std::string_view, std::string_view>> pair_of(const SlotMatch& match,
                                                                      const CharacterNames& names) {
-  const auto first = names.in_slot(match.str(pattern.first_name));
-  const auto second = names.in_slot(match.str(pattern.second_name));
+  const auto first = names.in_slot(match.first_name);
+  const auto second = names.in_slot(match.second_name);
   if (!first || !second || *first == *second) return std::nullopt;
   return std::pair{*first, *second};
 }
@@ -147,10 +79,10 @@ void extract_placements(const Scene& scene, std::size_t scene_index, const Chara
   std::vector<Placement> placements;
   for (const Pattern kind : {Pattern::located, Pattern::moved}) {
     const SlotPattern& pattern = patterns[kind];
-    for_each_match(pattern, scene, [&](const regex::Captures& match) {
-      const auto character = subject_of(pattern, match, names);
-      auto place = clean_place(match.str(pattern.value));
-      if (character && place) placements.push_back({match.span().start, std::string(*character), std::move(*place)});
+    for_each_match(pattern, scene, [&](const SlotMatch& match) {
+      const auto character = subject_of(match, names);
+      auto place = clean_place(match.value);
+      if (character && place) placements.push_back({match.start, std::string(*character), std::move(*place)});
     });
   }
   // Recorded as they stand in the text, so the last placement of a scene is
@@ -169,12 +101,12 @@ void learn(TrackerState& state, SceneDelta& delta, std::string_view character, s
 void extract_knowledge(const Scene& scene, std::size_t scene_index, const CharacterNames& names,
                        const Patterns& patterns, TrackerState& state, SceneDelta& delta) {
   const SlotPattern& told = patterns[Pattern::told];
-  for_each_match(told, scene, [&](const regex::Captures& match) {
-    const auto pair = pair_of(told, match, names);
+  for_each_match(told, scene, [&](const SlotMatch& match) {
+    const auto pair = pair_of(match, names);
     if (!pair) return;
     const std::string teller(pair->first);
     const std::string listener(pair->second);
-    const std::string information = clean_information(match.str(told.value));
+    const std::string information = clean_information(match.value);
     state.knows[listener].insert(information);
     state.told_by[listener].emplace_back(teller, information);
     state.graph.add_telling(teller, listener, scene_index, information);
@@ -185,9 +117,8 @@ void extract_knowledge(const Scene& scene, std::size_t scene_index, const Charac
 
   const auto each_subject_value = [&](Pattern kind, auto&& use) {
     const SlotPattern& pattern = patterns[kind];
-    for_each_match(pattern, scene, [&](const regex::Captures& match) {
-      if (const auto character = subject_of(pattern, match, names))
-        use(*character, clean_information(match.str(pattern.value)));
+    for_each_match(pattern, scene, [&](const SlotMatch& match) {
+      if (const auto character = subject_of(match, names)) use(*character, clean_information(match.value));
     });
   };
   const auto learned = [&](std::string_view character, std::string information) {
@@ -207,18 +138,18 @@ void extract_possessions(const Scene& scene, const CharacterNames& names, const 
                          SceneDelta& delta) {
   for (const Pattern kind : {Pattern::picked_up, Pattern::held, Pattern::took}) {
     const SlotPattern& pattern = patterns[kind];
-    for_each_match(pattern, scene, [&](const regex::Captures& match) {
-      const auto character = subject_of(pattern, match, names);
-      auto object = clean_object(match.str(pattern.value));
+    for_each_match(pattern, scene, [&](const SlotMatch& match) {
+      const auto character = subject_of(match, names);
+      auto object = clean_object(match.value);
       if (character && object)
         delta.new_facts.push_back(CharacterPossesses{std::string(*character), std::move(*object)});
     });
   }
   // The giver keeps whatever possession the running set already records.
   const SlotPattern& gave = patterns[Pattern::gave];
-  for_each_match(gave, scene, [&](const regex::Captures& match) {
-    const auto pair = pair_of(gave, match, names);
-    auto object = clean_object(match.str(gave.value));
+  for_each_match(gave, scene, [&](const SlotMatch& match) {
+    const auto pair = pair_of(match, names);
+    auto object = clean_object(match.value);
     if (pair && object) delta.new_facts.push_back(CharacterPossesses{std::string(pair->second), std::move(*object)});
   });
 }
@@ -233,8 +164,8 @@ void extract_locks(const Scene& scene, const Patterns& patterns, const TrackerSt
 
 void extract_constraint(const Scene& scene, const CharacterNames& names, const SlotPattern& pattern,
                         std::string_view constraint, SceneDelta& delta) {
-  for_each_match(pattern, scene, [&](const regex::Captures& match) {
-    if (const auto character = subject_of(pattern, match, names))
+  for_each_match(pattern, scene, [&](const SlotMatch& match) {
+    if (const auto character = subject_of(match, names))
       delta.new_facts.push_back(PhysicalConstraint{std::string(*character), std::string(constraint)});
   });
 }

@@ -3,6 +3,8 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
+#include <utility>
+
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "plotglass/substrate/fatal.hpp"
@@ -16,10 +18,6 @@ std::string error_message(int code) {
   const int length = pcre2_get_error_message(code, buffer, sizeof buffer);
   if (length < 0) return "PCRE2 error " + std::to_string(code);
   return std::string(reinterpret_cast<const char*>(buffer), static_cast<std::size_t>(length));
-}
-
-int run_check(pcre2_callout_block* block, void* check) {
-  return (*static_cast<const Matches::Check*>(check))(block->callout_number, block->current_position) ? 0 : 1;
 }
 
 struct CodeDeleter {
@@ -131,7 +129,19 @@ Matches::Matches(const Regex& regex, const CheckedText& text, Check check) : Mat
     pcre2_match_data_free(data_);
     throw std::bad_alloc();
   }
-  pcre2_set_callout(context_, run_check, &check_);
+  pcre2_set_callout(context_, run_check, this);
+}
+
+int Matches::run_check(pcre2_callout_block* block, void* matches) {
+  auto& self = *static_cast<Matches*>(matches);
+  try {
+    return self.check_(block->callout_number, block->current_position) ? 0 : 1;
+  } catch (...) {
+    // An exception must not cross the engine's frames: the search is ended
+    // here and the exception thrown again once it has returned.
+    self.check_failure_ = std::current_exception();
+    return PCRE2_ERROR_CALLOUT;
+  }
 }
 
 Matches::Matches(const Regex& regex, std::string_view text, bool utf_checked)
@@ -162,6 +172,7 @@ bool Matches::next() {
                            : pcre2_match(code_, subject, text_.size(), position_,
                                          checked_utf_ ? PCRE2_NO_UTF_CHECK : 0, data_, context_);
     checked_utf_ = true;
+    if (check_failure_) std::rethrow_exception(std::exchange(check_failure_, nullptr));
     if (result == PCRE2_ERROR_NOMATCH) break;
     if (result < 0) throw MatchError("pattern search failed: " + error_message(result));
     captures_.set_count_ = result == 0 ? captures_.group_count_ : static_cast<std::size_t>(result);
@@ -182,6 +193,13 @@ bool Matches::next() {
 void Matches::resume_at(std::size_t position) {
   if (position > text_.size()) return;
   if (position > position_) position_ = position;
+  done_ = false;
+}
+
+void Matches::search_from(std::size_t position) {
+  if (position > text_.size()) return;
+  position_ = position;
+  last_end_.reset();
   done_ = false;
 }
 

@@ -15,6 +15,7 @@
 // (match limit, JIT stack, invalid UTF-8) throws `MatchError`: it never reads
 // as "no match".
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -26,6 +27,7 @@
 struct pcre2_real_code_8;
 struct pcre2_real_match_data_8;
 struct pcre2_real_match_context_8;
+struct pcre2_callout_block_8;
 
 namespace plotglass::substrate::regex {
 
@@ -112,8 +114,8 @@ class Matches {
  public:
   // A test that a pattern makes at each of its `(?C<number>)` points, given
   // the number and the position reached: true lets the match go on, false
-  // fails that path, as a failing item of the pattern would. It must not
-  // throw.
+  // fails that path, as a failing item of the pattern would. What it throws
+  // ends the search and is thrown again by next().
   using Check = std::function<bool(unsigned number, std::size_t position)>;
 
   Matches(const Regex& regex, std::string_view text);
@@ -129,16 +131,21 @@ class Matches {
   // boundary of the text, also after the search has run out. With a pattern
   // anchored by `\G` the next match can then only start right there.
   void resume_at(std::size_t position);
+  // Starts the next search at `position`, a character boundary of the text,
+  // wherever the last one ended: before it as well as after it.
+  void search_from(std::size_t position);
   const Captures& captures() const { return captures_; }
 
  private:
   // `utf_checked`: the text is known to be valid UTF-8.
   Matches(const Regex& regex, std::string_view text, bool utf_checked);
+  static int run_check(pcre2_callout_block_8* block, void* matches);
 
   const pcre2_real_code_8* code_;
   std::string_view text_;
   pcre2_real_match_data_8* data_;
   Check check_;
+  std::exception_ptr check_failure_;
   pcre2_real_match_context_8* context_ = nullptr;  // only with a check
   std::size_t position_ = 0;
   std::optional<std::size_t> last_end_;
