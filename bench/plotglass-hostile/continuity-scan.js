@@ -60,9 +60,9 @@ const novelsText = () => novels.allNovels().text;
 exports.cases = {
   'world-state-scenes': () => [50000, 100000, 200000].map((n) => timed(`${n} scenes of 25 characters`,
     () => ({ scenes: tinyScenes(n), names: novels.knownCharacters }), worldState)),
-  'world-state-names': () => [156, 312, 625, 1250, 2500, 20000].map((n) => timed(`${n} names over 61 chapters`,
+  'world-state-names': () => [156, 1250, 2500, 5000, 10000, 20000].map((n) => timed(`${n} names over 61 chapters`,
     () => manyNames(n), worldState)),
-  'world-state-prefix-names': () => [156, 312, 625].map((n) => timed(`prefix chain of ${n} names`,
+  'world-state-prefix-names': () => [156, 312, 625, 1250].map((n) => timed(`prefix chain of ${n} names`,
     () => prefixChain(n), worldState)),
   'world-state-occurrences': () => [87381, 174762, 349524].map((n) => timed(`'a '.repeat(${n}), name "a"`,
     () => ({ scenes: ['a '.repeat(n)], names: ['a'] }), worldState)),
