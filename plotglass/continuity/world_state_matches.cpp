@@ -6,19 +6,23 @@
 
 namespace plotglass::continuity::world_state {
 
-ClauseEnds ClauseEnds::of(std::string_view text) {
-  ClauseEnds ends;
-  for (std::size_t pos = 0; pos < text.size(); ++pos) {
-    const char c = text[pos];
-    const bool closes = c == '.' || c == ';' || c == '\n';
-    if (closes) ends.without_commas.push_back(pos);
-    if (closes || c == ',') ends.with_commas.push_back(pos);
+std::size_t ClauseEnds::first_from(std::size_t from) {
+  if (scanned_from_ != std::string_view::npos && from >= scanned_from_ && from <= found_) return found_;
+  if (scanned_from_ != std::string_view::npos && from < scanned_from_) {
+    const std::size_t before = text_.substr(from, scanned_from_ - from).find_first_of(marks_);
+    if (before != std::string_view::npos) return from + before;
+    scanned_from_ = from;
+    return found_;
   }
-  return ends;
+  const std::size_t found = text_.find_first_of(marks_, from);
+  scanned_from_ = from;
+  found_ = found == std::string_view::npos ? text_.size() : found;
+  return found_;
 }
 
 Scene Scene::of(std::string_view text, const Patterns& patterns) {
-  return Scene{text, substrate::regex::CheckedText(text), patterns.names.starts_in(text), ClauseEnds::of(text)};
+  return Scene{text, substrate::regex::CheckedText(text), patterns.names.starts_in(text),
+               ClauseEnds(text, std::string_view(".;\n")), ClauseEnds(text, std::string_view(".,;\n"))};
 }
 
 const NameStart* Scene::names_at(std::size_t position) const {
@@ -29,10 +33,9 @@ const NameStart* Scene::names_at(std::size_t position) const {
 
 bool Scene::value_closes(unsigned marks, std::size_t from) const {
   if (from >= text.size() || text[from] == '\n') return false;
-  const std::vector<std::size_t>& ends = marks == 1 ? clause_ends.without_commas : clause_ends.with_commas;
-  const std::size_t after_first = from + common::utf8::decode(text, from).length;
-  const auto end = std::lower_bound(ends.begin(), ends.end(), after_first);
-  return end != ends.end() && text[*end] != '\n';
+  ClauseEnds& ends = marks == 1 ? full_stops : clause_stops;
+  const std::size_t end = ends.first_from(from + common::utf8::decode(text, from).length);
+  return end < text.size() && text[end] != '\n';
 }
 
 SlotSearch::SlotSearch(const SlotPattern& pattern, const Scene& scene)

@@ -6,6 +6,7 @@
 // after it.
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,14 +16,23 @@
 
 namespace plotglass::continuity::world_state {
 
-// Where the clauses of a text can end: the positions of the marks that close
-// a value of the patterns ("." and ";", or those and ","), with the line
-// feeds that no value can run across.
-struct ClauseEnds {
-  std::vector<std::size_t> without_commas;
-  std::vector<std::size_t> with_commas;
+// Where the clauses of a text can end: the first mark that closes a value of
+// the patterns ("." and ";", or those and ","), or the line feed that no
+// value runs across, after a place. The stretch last scanned is remembered,
+// so that the many tries near one another cost no scan each.
+class ClauseEnds {
+ public:
+  ClauseEnds(std::string_view text, std::string_view marks) : text_(text), marks_(marks) {}
 
-  static ClauseEnds of(std::string_view text);
+  // The first mark or line feed at or after `from`; the text's size if none.
+  std::size_t first_from(std::size_t from);
+
+ private:
+  std::string_view text_;
+  std::string_view marks_;
+  // No mark stands in [scanned_from_, found_).
+  std::size_t scanned_from_ = std::string_view::npos;
+  std::size_t found_ = 0;
 };
 
 // A scene's text, checked once for all the searches over it, the places where
@@ -31,7 +41,8 @@ struct Scene {
   std::string_view text;
   substrate::regex::CheckedText checked;
   std::vector<NameStart> name_starts;
-  ClauseEnds clause_ends;
+  mutable ClauseEnds full_stops;     // "." and ";"
+  mutable ClauseEnds clause_stops;   // ".", "," and ";"
 
   static Scene of(std::string_view text, const Patterns& patterns);
 
@@ -41,9 +52,9 @@ struct Scene {
   // The check of the patterns' `(?C1)` and `(?C2)` points (`marks` 1: "."
   // or ";" close the value, 2: "," as well), where a value of at least one
   // character begins that runs to the first closing mark: such a value
-  // exists only when that mark comes before the next line feed. One look-up
-  // instead of a scan, so that clauses that never close cost no scan to the
-  // end of their line from every name.
+  // exists only when that mark comes before the next line feed. The stretch
+  // scanned for one try serves the next ones, so that a clause that never
+  // closes is scanned once, not from every name in it.
   bool value_closes(unsigned marks, std::size_t from) const;
 };
 

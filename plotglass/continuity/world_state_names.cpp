@@ -1,6 +1,7 @@
 #include "plotglass/continuity/world_state_names.hpp"
 
 #include <algorithm>
+#include <numeric>
 #include <tuple>
 
 #include "common/unicode/unicode.hpp"
@@ -9,6 +10,21 @@
 
 namespace plotglass::continuity::world_state {
 namespace {
+
+// Whether some character outside ASCII changes under case folding; ASCII
+// letters the automaton compares case aside itself.
+bool folding_changes_beyond_ascii(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    if (static_cast<unsigned char>(text[pos]) < 0x80) {
+      ++pos;
+      continue;
+    }
+    const auto [c, length] = common::utf8::decode(text, pos);
+    if (common::unicode::simple_fold(c) != c) return true;
+    pos += length;
+  }
+  return false;
+}
 
 // A text with every character replaced by its simple case folding, and where
 // each folded character came from when a folding changed a length.
@@ -19,32 +35,21 @@ struct FoldedText {
   static FoldedText of(std::string_view original) {
     FoldedText folded;
     folded.text.reserve(original.size());
-    bool lengths_kept = true;
+    bool mapped = false;
     for (std::size_t pos = 0; pos < original.size();) {
-      const auto byte = static_cast<unsigned char>(original[pos]);
-      if (byte < 0x80) {
-        folded.text.push_back(static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte));
-        ++pos;
-        continue;
-      }
       const auto [c, length] = common::utf8::decode(original, pos);
       const std::size_t before = folded.text.size();
       common::utf8::append(folded.text, common::unicode::simple_fold(c));
-      lengths_kept = lengths_kept && folded.text.size() - before == length;
+      if (!mapped && folded.text.size() - before != length) {
+        // The offsets agree up to here.
+        folded.original_at.resize(before);
+        std::iota(folded.original_at.begin(), folded.original_at.end(), std::size_t{0});
+        mapped = true;
+      }
+      if (mapped) folded.original_at.resize(folded.text.size(), pos);
       pos += length;
     }
-    if (!lengths_kept) {
-      folded.original_at.assign(folded.text.size() + 1, original.size());
-      std::size_t at = 0;
-      for (std::size_t pos = 0; pos < original.size();) {
-        const auto [c, length] = common::utf8::decode(original, pos);
-        folded.original_at[at] = pos;
-        std::string piece;
-        common::utf8::append(piece, common::unicode::simple_fold(c));
-        at += piece.size();
-        pos += length;
-      }
-    }
+    if (mapped) folded.original_at.push_back(original.size());
     return folded;
   }
 
@@ -76,19 +81,27 @@ NameFinder::NameFinder(const std::vector<std::string>& characters) {
   std::vector<std::string> patterns;
   for (const std::string_view name : names_in_trying_order(characters)) patterns.push_back(folded(name));
   if (patterns.empty()) return;
-  automaton_ = craft::aho_corasick::AhoCorasick::build(patterns, craft::aho_corasick::Case::sensitive);
+  // Folded names hold no ASCII capitals, and the automaton takes either case
+  // of an ASCII letter in the text.
+  automaton_ = craft::aho_corasick::AhoCorasick::build(patterns);
   if (!automaton_) throw substrate::regex::CompileError("the character names are too many to search for");
 }
 
 std::vector<NameStart> NameFinder::starts_in(std::string_view text) const {
   std::vector<NameStart> starts;
   if (!automaton_) return starts;
-  const FoldedText folded_text = FoldedText::of(text);
   // (start, trying rank, end), every occurrence of every name.
   std::vector<std::tuple<std::size_t, std::size_t, std::size_t>> found;
-  automaton_->for_each_overlapping(folded_text.text, [&](const craft::aho_corasick::Match& match) {
-    found.emplace_back(folded_text.original(match.start), match.pattern, folded_text.original(match.end));
-  });
+  if (folding_changes_beyond_ascii(text)) {
+    const FoldedText folded_text = FoldedText::of(text);
+    automaton_->for_each_overlapping(folded_text.text, [&](const craft::aho_corasick::Match& match) {
+      found.emplace_back(folded_text.original(match.start), match.pattern, folded_text.original(match.end));
+    });
+  } else {
+    automaton_->for_each_overlapping(text, [&](const craft::aho_corasick::Match& match) {
+      found.emplace_back(match.start, match.pattern, match.end);
+    });
+  }
   std::sort(found.begin(), found.end());
   for (const auto& [start, rank, end] : found) {
     if (starts.empty() || starts.back().start != start) starts.push_back(NameStart{start, {}});

@@ -75,12 +75,16 @@ using Found = std::vector<std::string>;
 
 std::string row(std::size_t start, std::size_t end, std::string_view first, std::string_view second,
                 std::string_view value) {
-  return std::to_string(start) + "-" + std::to_string(end) + " [" + std::string(first) + "] [" +
-         std::string(second) + "] [" + std::string(value) + "]";
+  std::string out = std::to_string(start);
+  out.append("-").append(std::to_string(end));
+  for (const std::string_view part : {first, second, value}) out.append(" [").append(part).append("]");
+  return out;
 }
 
 Found searched(const WholePattern& whole, const std::vector<std::string>& names, std::string_view text) {
-  const regex::Regex pattern = regex::Regex::compile(filled(whole.text, "(" + ws::name_alternation(names) + ")"));
+  std::string slot = "(";
+  slot.append(ws::name_alternation(names)).append(")");
+  const regex::Regex pattern = regex::Regex::compile(filled(whole.text, slot));
   Found found;
   for (regex::Matches m(pattern, text); m.next();) {
     const regex::Captures& c = m.captures();
