@@ -5,6 +5,14 @@
 #include "common/unicode/utf8.hpp"
 
 namespace plotglass::continuity::world_state {
+namespace {
+
+substrate::regex::Matches::StepLimit step_limit(const SlotPattern& pattern) {
+  using StepLimit = substrate::regex::Matches::StepLimit;
+  return pattern.bounded_steps ? StepLimit::none : StepLimit::engine;
+}
+
+}  // namespace
 
 std::size_t ClauseEnds::first_from(std::size_t from) {
   if (scanned_from_ != std::string_view::npos && from >= scanned_from_ && from <= found_) return found_;
@@ -41,10 +49,12 @@ bool Scene::value_closes(unsigned marks, std::size_t from) const {
 SlotSearch::SlotSearch(const SlotPattern& pattern, const Scene& scene)
     : pattern_(pattern),
       scene_(scene),
-      after_first_(pattern.regex, scene.checked, [this](unsigned point, std::size_t at) { return check(point, at); }),
+      after_first_(pattern.regex, scene.checked, [this](unsigned point, std::size_t at) { return check(point, at); },
+                   step_limit(pattern)),
       // A pattern with one slot never reaches this search.
       after_second_(pattern.after_second ? *pattern.after_second : pattern.regex, scene.checked,
-                    [this](unsigned point, std::size_t at) { return scene_.value_closes(point, at); }) {}
+                    [this](unsigned point, std::size_t at) { return scene_.value_closes(point, at); },
+                    step_limit(pattern)) {}
 
 std::optional<SlotMatch> SlotSearch::at(const NameStart& names) {
   for (const std::size_t name_end : names.ends) {

@@ -83,8 +83,9 @@ regex::Regex compile_part(std::string_view part, bool before_second_slot) {
 
 SlotPattern compile_template(std::string_view text) {
   const std::vector<std::string_view> parts = parts_after_slots(text);
-  if (parts.empty()) return SlotPattern{regex::Regex::compile(text), std::nullopt, 0, 0, false};
-  SlotPattern pattern{compile_part(parts[0], parts.size() == 2), std::nullopt, parts.size(), 0, false};
+  const bool bounded_steps = text.find(".+?") == std::string_view::npos;
+  if (parts.empty()) return SlotPattern{regex::Regex::compile(text), std::nullopt, 0, 0, false, bounded_steps};
+  SlotPattern pattern{compile_part(parts[0], parts.size() == 2), std::nullopt, parts.size(), 0, false, bounded_steps};
   if (parts.size() == 2) pattern.after_second = compile_part(parts[1], false);
   if (has_group(parts[0])) {
     pattern.value = 1;

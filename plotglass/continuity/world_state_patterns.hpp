@@ -44,13 +44,17 @@ inline constexpr unsigned second_name_check = 3;
 // first slot, anchored where it is tried; with a second slot it ends in the
 // check `second_name_check`, and `after_second` is the text after that slot.
 // `value` is the group that holds the pattern's value (0: none), in
-// `after_second` when `value_after_second`.
+// `after_second` when `value_after_second`. A pattern with a lazy value of
+// any characters (".+?") tries every end of it in turn, so it keeps the
+// engine's limit on its steps; the steps of the others are bounded by the
+// text they read.
 struct SlotPattern {
   substrate::regex::Regex regex;
   std::optional<substrate::regex::Regex> after_second;
   std::size_t name_slots = 0;
   std::size_t value = 0;
   bool value_after_second = false;
+  bool bounded_steps = true;
 };
 
 // Immutable once built; shared by every call that uses the same names.

@@ -3,6 +3,8 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "common/unicode/unicode.hpp"
@@ -122,7 +124,8 @@ Matches::Matches(const Regex& regex, std::string_view text) : Matches(regex, tex
 
 Matches::Matches(const Regex& regex, const CheckedText& text) : Matches(regex, text.view(), true) {}
 
-Matches::Matches(const Regex& regex, const CheckedText& text, Check check) : Matches(regex, text.view(), true) {
+Matches::Matches(const Regex& regex, const CheckedText& text, Check check, StepLimit limit)
+    : Matches(regex, text.view(), true) {
   check_ = std::move(check);
   context_ = pcre2_match_context_create(nullptr);
   if (context_ == nullptr) {
@@ -130,6 +133,7 @@ Matches::Matches(const Regex& regex, const CheckedText& text, Check check) : Mat
     throw std::bad_alloc();
   }
   pcre2_set_callout(context_, run_check, this);
+  if (limit == StepLimit::none) pcre2_set_match_limit(context_, std::numeric_limits<std::uint32_t>::max());
 }
 
 int Matches::run_check(pcre2_callout_block* block, void* matches) {

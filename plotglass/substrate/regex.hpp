@@ -117,10 +117,16 @@ class Matches {
   // fails that path, as a failing item of the pattern would. What it throws
   // ends the search and is thrown again by next().
   using Check = std::function<bool(unsigned number, std::size_t position)>;
+  // How many backtracking steps a search may take. The engine's limit ends a
+  // search that would run too long; a pattern whose steps are bounded by the
+  // text each try reads (no lazy or nested repeat that can run to the text's
+  // end from every step) can go without it, so that a long run of white
+  // space, a step per character, is no failure.
+  enum class StepLimit { engine, none };
 
   Matches(const Regex& regex, std::string_view text);
   Matches(const Regex& regex, const CheckedText& text);
-  Matches(const Regex& regex, const CheckedText& text, Check check);
+  Matches(const Regex& regex, const CheckedText& text, Check check, StepLimit limit = StepLimit::engine);
   ~Matches();
   Matches(const Matches&) = delete;
   Matches& operator=(const Matches&) = delete;

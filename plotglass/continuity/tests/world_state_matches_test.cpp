@@ -134,6 +134,9 @@ TEST(WorldStateMatches, TrickyTextsAsSearched) {
       "Mary saw Mary saw Mary saw.",
       "Mary couldn't leave. Mary was trapped",
       "Mary\twas\nin the\u00A0hall; Bob  went   to the   garden and",
+      "Mary saw  . Mary saw \n. Mary saw\n\n. Mary  saw  x",
+      "Mary   was    alone  in   the  tower, Bob was  alone x. Mary  couldn't leave",
+      "Mary was in the  hall   when. Mary was in    , Bob gave  the lamp  to   Mary.",
   };
   for (const std::string_view text : texts) expect_as_searched(names, text);
 }
