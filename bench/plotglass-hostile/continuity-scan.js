@@ -70,6 +70,8 @@ exports.cases = {
     () => ({ scenes: ['Mary saw '.repeat(n)], names: ['Mary'] }), worldState)),
   'world-state-long-sentence': () => [timed('20 MB sentence after "Mary saw"',
     () => ({ scenes: [`Mary saw ${'the dog '.repeat(2.5e6)}.`], names: ['Mary'] }), worldState)],
+  'world-state-open-gifts': () => [10000, 20000, 40000].map((n) => timed(`'Mary gave '.repeat(${n})`,
+    () => ({ scenes: ['Mary gave '.repeat(n)], names: ['Mary'] }), worldState)),
   'world-state-long-white-space': () => [
     timed('"Mary" + 20 MB of spaces', () => ({ scenes: [`Mary${' '.repeat(2e7)}x`], names: ['Mary'] }), worldState),
     timed('"Mary saw" + 20 MB of spaces', () => ({ scenes: [`Mary saw${' '.repeat(2e7)}x`], names: ['Mary'] }), worldState),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 
 namespace plotglass::continuity::world_state {
@@ -29,8 +30,13 @@ std::size_t ClauseEnds::first_from(std::size_t from) {
 }
 
 Scene Scene::of(std::string_view text, const Patterns& patterns) {
-  return Scene{text, substrate::regex::CheckedText(text), patterns.names.starts_in(text),
-               ClauseEnds(text, std::string_view(".;\n")), ClauseEnds(text, std::string_view(".,;\n"))};
+  return Scene{text,
+               substrate::regex::CheckedText(text),
+               patterns.names.starts_in(text),
+               ClauseEnds(text, std::string_view(".;\n")),
+               ClauseEnds(text, std::string_view(".,;\n")),
+               ClauseEnds(text, std::string_view("\n")),
+               std::nullopt};
 }
 
 const NameStart* Scene::names_at(std::size_t position) const {
@@ -44,6 +50,57 @@ bool Scene::value_closes(unsigned marks, std::size_t from) const {
   ClauseEnds& ends = marks == 1 ? full_stops : clause_stops;
   const std::size_t end = ends.first_from(from + common::utf8::decode(text, from).length);
   return end < text.size() && text[end] != '\n';
+}
+
+namespace {
+
+// The start of the run of white space that ends at `end`.
+std::size_t white_space_before(std::string_view text, std::size_t end) {
+  while (end > 0) {
+    const auto decoded = common::utf8::decode_before(text, end);
+    if (!common::unicode::is_white_space(decoded.code_point)) break;
+    end -= decoded.length;
+  }
+  return end;
+}
+
+bool is_closing_mark(char c) { return c == '.' || c == ',' || c == ';'; }
+
+// Every "to" with white space before it and white space, a name and a
+// closing mark after it, in text order: more than the pattern may take
+// (any name there counts), never fewer.
+std::vector<ToName> to_names_of(std::string_view text, const std::vector<NameStart>& name_starts) {
+  std::vector<ToName> found;
+  for (const NameStart& names : name_starts) {
+    if (std::none_of(names.ends.begin(), names.ends.end(),
+                     [&](std::size_t end) { return end < text.size() && is_closing_mark(text[end]); }))
+      continue;
+    const std::size_t after_to = white_space_before(text, names.start);
+    if (after_to == names.start || after_to < 2) continue;
+    const char t = text[after_to - 2];
+    const char o = text[after_to - 1];
+    if ((t != 't' && t != 'T') || (o != 'o' && o != 'O')) continue;
+    const std::size_t to = after_to - 2;
+    const std::size_t space_before = white_space_before(text, to);
+    if (space_before == to) continue;
+    if (found.empty() || found.back().to != to) found.push_back(ToName{to, space_before});
+  }
+  return found;
+}
+
+}  // namespace
+
+bool Scene::value_may_reach_to_name(std::size_t from) const {
+  if (from >= text.size() || text[from] == '\n') return false;
+  if (!to_names) to_names = to_names_of(text, name_starts);
+  const std::size_t after_first = from + common::utf8::decode(text, from).length;
+  // The value ends somewhere in the white space before "to", after its
+  // first character.
+  const auto next = std::lower_bound(to_names->begin(), to_names->end(), after_first + 1,
+                                     [](const ToName& candidate, std::size_t at) { return candidate.to < at; });
+  if (next == to_names->end()) return false;
+  const std::size_t earliest_end = std::max(next->space_before, after_first);
+  return line_feeds.first_from(from) >= earliest_end;
 }
 
 SlotSearch::SlotSearch(const SlotPattern& pattern, const Scene& scene)
@@ -70,6 +127,7 @@ std::optional<SlotMatch> SlotSearch::at(const NameStart& names) {
 }
 
 bool SlotSearch::check(unsigned point, std::size_t at) {
+  if (point == value_to_name_check) return scene_.value_may_reach_to_name(at);
   if (point != second_name_check) return scene_.value_closes(point, at);
   const NameStart* names = scene_.names_at(at);
   if (names == nullptr) return false;

@@ -35,6 +35,13 @@ class ClauseEnds {
   std::size_t found_ = 0;
 };
 
+// Where a "to" stands that a name and a closing mark follow, as in "gave the
+// lamp to Mary.": its position and that of the white space before it.
+struct ToName {
+  std::size_t to;
+  std::size_t space_before;
+};
+
 // A scene's text, checked once for all the searches over it, the places where
 // names begin in it and where its clauses can end.
 struct Scene {
@@ -43,6 +50,8 @@ struct Scene {
   std::vector<NameStart> name_starts;
   mutable ClauseEnds full_stops;     // "." and ";"
   mutable ClauseEnds clause_stops;   // ".", "," and ";"
+  mutable ClauseEnds line_feeds;
+  mutable std::optional<std::vector<ToName>> to_names;  // found on first use
 
   static Scene of(std::string_view text, const Patterns& patterns);
 
@@ -56,6 +65,12 @@ struct Scene {
   // scanned for one try serves the next ones, so that a clause that never
   // closes is scanned once, not from every name in it.
   bool value_closes(unsigned marks, std::size_t from) const;
+
+  // The check of the `(?C4)` point of "gave": a value of at least one
+  // character begins here that a white space, "to", white space, a name and
+  // a closing mark could end within its line. Where none could, the value
+  // is not tried at every length to the end of the line.
+  bool value_may_reach_to_name(std::size_t from) const;
 };
 
 // One match of a pattern with name slots: its range, the text of each slot

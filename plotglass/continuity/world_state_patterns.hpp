@@ -36,6 +36,8 @@ inline constexpr std::size_t pattern_count = 15;
 // name slot would begin: the rest of the pattern, after each name that
 // begins there, decides whether the match goes on.
 inline constexpr unsigned second_name_check = 3;
+// The number of the check before a value that a later "to" and a name end.
+inline constexpr unsigned value_to_name_check = 4;
 
 // One pattern, cut at its name slots. A pattern without a slot is `regex`,
 // searched as it is. A pattern that begins with a name is tried only where a

@@ -137,6 +137,9 @@ TEST(WorldStateMatches, TrickyTextsAsSearched) {
       "Mary saw  . Mary saw \n. Mary saw\n\n. Mary  saw  x",
       "Mary   was    alone  in   the  tower, Bob was  alone x. Mary  couldn't leave",
       "Mary was in the  hall   when. Mary was in    , Bob gave  the lamp  to   Mary.",
+      "Bob gave it\nto Mary. Bob gave it to\nMary; Bob gave  to Mary. Bob gave a to Mary Ann,",
+      "Bob gave x to Bobby. Bob gave x TO BO, then Bob gave\nx to Ann;to Mary. Bob gave the\tto Kate,",
+      "Bob gave the lamp to Mary to Bob to Ann",
   };
   for (const std::string_view text : texts) expect_as_searched(names, text);
 }
