@@ -71,11 +71,13 @@ const std::vector<std::string_view>& templates() {
   return list;
 }
 
-// A part tried where a name ends: anchored there, and reading only the text
-// its match would take (the engine's search ahead for a character every
-// match needs would read on to the end of the text from each name).
+// A part tried where a name ends: anchored there, reading only the text its
+// match would take (the engine's search ahead for a character every match
+// needs would read on to the end of the text from each name), and with its
+// checks seeing every length of the white space before them (a name may
+// begin with white space).
 regex::Regex compile_part(std::string_view part, bool before_second_slot) {
-  std::string pattern = "(*NO_START_OPT)(?i)\\G";
+  std::string pattern = "(*NO_START_OPT)(*NO_AUTO_POSSESS)(?i)\\G";
   pattern += part;
   if (before_second_slot) pattern += "(?C" + std::to_string(second_name_check) + ")";
   return regex::Regex::compile(pattern);

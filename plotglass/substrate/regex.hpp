@@ -115,7 +115,10 @@ class Matches {
   // A test that a pattern makes at each of its `(?C<number>)` points, given
   // the number and the position reached: true lets the match go on, false
   // fails that path, as a failing item of the pattern would. What it throws
-  // ends the search and is thrown again by next().
+  // ends the search and is thrown again by next(). The engine takes a repeat
+  // whole where giving some back could not help the rest of the pattern,
+  // which would skip the checks at the shorter lengths: a pattern whose
+  // checks must see each length starts with "(*NO_AUTO_POSSESS)".
   using Check = std::function<bool(unsigned number, std::size_t position)>;
   // How many backtracking steps a search may take. The engine's limit ends a
   // search that would run too long; a pattern whose steps are bounded by the

@@ -142,6 +142,8 @@ TEST(WorldStateMatches, TrickyTextsAsSearched) {
       "Bob gave the lamp to Mary to Bob to Ann",
   };
   for (const std::string_view text : texts) expect_as_searched(names, text);
+  // A name that begins with white space is found inside the run before it.
+  expect_as_searched({" Bob", "Mary"}, "Mary told  Bob that it rained. Mary gave the lamp to  Bob.");
 }
 
 TEST(WorldStateMatches, NovelAsSearched) {
