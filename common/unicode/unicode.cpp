@@ -113,6 +113,11 @@ std::string to_lower(std::string_view text) {
   return out;
 }
 
+char32_t simple_fold(char32_t cp) {
+  if (cp < 0x80) return cp >= 'A' && cp <= 'Z' ? cp + ('a' - 'A') : cp;
+  return static_cast<char32_t>(u_foldCase(static_cast<UChar32>(cp), U_FOLD_CASE_DEFAULT));
+}
+
 void append_lower(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out.push_back(ascii::to_lower(static_cast<char>(cp)));

@@ -39,6 +39,11 @@ std::string to_lower(std::string_view text);
 // when none of its characters has this property.
 bool changes_when_uppercased(char32_t cp);
 
+// Simple case folding (one character to one character, not Turkic): two
+// characters are equal case aside exactly when their foldings are equal, as
+// the regex engine's caseless matching compares them.
+char32_t simple_fold(char32_t cp);
+
 // Full lower-case mapping of one character on its own, without context
 // ("Σ" always gives "σ"; "İ" gives "i" followed by U+0307).
 void append_lower(std::string& out, char32_t cp);

@@ -13,21 +13,24 @@ namespace plotglass::continuity::timeline {
 // Month names (May only with a day or year after it, so the verb is no
 // date), clock times, weekdays and bare years; the first alternative that
 // fits at the leftmost position wins, and a date tail takes the longest form
-// it can: day and year, year, day.
+// it can: day and year, year, day. The white space before a digit is taken
+// whole (`\s++`): giving some of it back could only leave white space where
+// the digit must stand, and trying so over a long run would cost a step per
+// character until the engine's match limit.
 const std::string_view temporal_pattern = R"pattern((?ix)
             # Month name (not bare 'May'), with an optional day and/or year.
             # Date tail tried longest-first: day+year, year-only, day-only.
             \b(?:january|february|march|april|june|july|august
                  |september|october|november|december)\b
-              (?:\s+\d{1,2}(?:st|nd|rd|th)?,?\s+\d{4}
-                |\s+\d{4}
-                |\s+\d{1,2}(?:st|nd|rd|th)?)?
+              (?:\s++\d{1,2}(?:st|nd|rd|th)?,?\s++\d{4}
+                |\s++\d{4}
+                |\s++\d{1,2}(?:st|nd|rd|th)?)?
             |
             # 'May' only when an explicit day or year follows (avoids the verb).
             \bmay\b
-              (?:\s+\d{1,2}(?:st|nd|rd|th)?,?\s+\d{4}
-                |\s+\d{4}
-                |\s+\d{1,2}(?:st|nd|rd|th)?)
+              (?:\s++\d{1,2}(?:st|nd|rd|th)?,?\s++\d{4}
+                |\s++\d{4}
+                |\s++\d{1,2}(?:st|nd|rd|th)?)
             |
             # Clock time, 12- or 24-hour, e.g. 9:30 / 14:05.
             \b\d{1,2}:\d{2}\b

@@ -20,45 +20,49 @@ constexpr std::string_view lock_prefix_spaced = "locked in ";
 
 std::string number(std::size_t value) { return std::to_string(value); }
 
-// The place of the character's lock in the running set, if it has one. Of
-// several locks the least text counts, so the choice never depends on the
-// set's order.
-std::optional<std::string> locked_place(const FactSet& facts, const std::string& character) {
-  const PhysicalConstraint* lock = nullptr;
+// The place of each character's lock in the running set. Of several locks
+// the least text counts, so the choice never depends on the set's order.
+std::unordered_map<std::string_view, std::string_view> locked_places(const FactSet& facts) {
+  std::unordered_map<std::string_view, std::string_view> locks;
   for (const WorldFact& fact : facts) {
     const auto* constraint = std::get_if<PhysicalConstraint>(&fact);
-    if (constraint == nullptr || constraint->character != character || !constraint->constraint.starts_with(lock_prefix))
-      continue;
-    if (lock == nullptr || constraint->constraint < lock->constraint) lock = constraint;
+    if (constraint == nullptr || !constraint->constraint.starts_with(lock_prefix)) continue;
+    const auto [entry, added] = locks.try_emplace(constraint->character, constraint->constraint);
+    if (!added && constraint->constraint < entry->second) entry->second = constraint->constraint;
   }
-  if (lock == nullptr) return std::nullopt;
-  std::string_view place = lock->constraint;
-  while (place.starts_with(lock_prefix_spaced)) place.remove_prefix(lock_prefix_spaced.size());
-  return std::string(place);
+  for (auto& [character, place] : locks) {
+    while (place.starts_with(lock_prefix_spaced)) place.remove_prefix(lock_prefix_spaced.size());
+  }
+  return locks;
 }
 
-bool placed_in(const std::vector<WorldFact>& new_facts, const std::string& character) {
-  return std::any_of(new_facts.begin(), new_facts.end(), [&](const WorldFact& fact) {
-    const auto* at = std::get_if<CharacterAt>(&fact);
-    return at != nullptr && at->character == character;
-  });
+std::unordered_set<std::string_view> placed_characters(const std::vector<WorldFact>& new_facts) {
+  std::unordered_set<std::string_view> placed;
+  for (const WorldFact& fact : new_facts)
+    if (const auto* at = std::get_if<CharacterAt>(&fact)) placed.insert(at->character);
+  return placed;
 }
 
 void check_locations(std::size_t scene, const CharacterNames& names, const TrackerState& state,
                      const SceneDelta& delta, std::vector<ContinuityViolation>& violations) {
+  const auto placed = placed_characters(delta.new_facts);
+  if (placed.empty()) return;
+  const auto locks = locked_places(state.facts);
+  if (locks.empty()) return;
   for (std::size_t i = 0; i < names.listed.size(); ++i) {
     const std::string& character = names.lower[i];
-    if (!placed_in(delta.new_facts, character)) continue;
-    const auto locked = locked_place(state.facts, character);
-    if (!locked) continue;
+    if (!placed.contains(character)) continue;
+    const auto lock = locks.find(character);
+    if (lock == locks.end()) continue;
+    const std::string locked(lock->second);
     const auto found = state.current_location.find(character);
     const std::string current = found == state.current_location.end() ? std::string() : found->second;
-    if (current == *locked) continue;
+    if (current == locked) continue;
     const std::string& name = names.listed[i];
     violations.push_back(ContinuityViolation{
         scene, ViolationType::ImpossibleLocation,
-        name + " appears at '" + current + "' but was locked in '" + *locked + "' with no escape shown.",
-        "Scene " + number(scene - 1) + ": PhysicalConstraint(" + name + ", locked in " + *locked +
+        name + " appears at '" + current + "' but was locked in '" + locked + "' with no escape shown.",
+        "Scene " + number(scene - 1) + ": PhysicalConstraint(" + name + ", locked in " + locked +
             ") is active. Scene " + number(scene) + ": CharacterAt(" + name + ", " + current +
             ") with no intervening release event.",
         location_severity,
@@ -100,8 +104,8 @@ struct Excuses {
 };
 
 std::string display_name(const CharacterNames& names, const std::string& character) {
-  const auto found = std::find(names.lower.begin(), names.lower.end(), character);
-  return found == names.lower.end() ? character : names.listed[static_cast<std::size_t>(found - names.lower.begin())];
+  const auto found = names.first_of.find(character);
+  return found == names.first_of.end() ? character : names.listed[found->second];
 }
 
 void check_knowledge(std::size_t scene, const CharacterNames& names, const TrackerState& state,

@@ -64,8 +64,8 @@ struct WorldStateResult {
   double world_complexity = 0.0;
 };
 
-// An analysis failure when the engine cannot compile the patterns for these
-// names or cannot finish a search.
+// An analysis failure when the names are too many to search for at once or
+// the engine cannot finish a search.
 std::variant<WorldStateResult, substrate::error::Error> track_world_state(const std::vector<std::string>& scenes,
                                                                const std::vector<std::string>& characters);
 

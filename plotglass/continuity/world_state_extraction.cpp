@@ -7,6 +7,7 @@
 #include "common/unicode/utf8.hpp"
 #include "common/unicode/white_space.hpp"
 #include "embedded/ignored_object_word_list.hpp"
+#include "plotglass/continuity/world_state_matches.hpp"
 #include "plotglass/substrate/word_list.hpp"
 
 namespace plotglass::continuity::world_state {
@@ -54,50 +55,16 @@ std::optional<std::string> clean_object(std::string_view captured) {
 
 std::string clean_information(std::string_view captured) { return std::string(trim_white_space(captured)); }
 
-// A scene's text and the places where a name begins in it.
-struct Scene {
-  std::string_view text;
-  std::vector<std::size_t> name_starts;
-
-  static Scene of(std::string_view text, const Patterns& patterns) {
-    Scene scene{text, {}};
-    for (regex::Matches starts(patterns.name_starts, text); starts.next();)
-      scene.name_starts.push_back(starts.captures().span().start);
-    return scene;
-  }
-};
-
-// Calls `use(captures)` for every successive non-overlapping match of the
-// pattern in the scene, left to right.
-template <typename Use>
-void for_each_match(const SlotPattern& pattern, const Scene& scene, Use&& use) {
-  regex::Matches matches(pattern.regex, scene.text);
-  if (!pattern.anchored_at_names()) {
-    while (matches.next()) use(matches.captures());
-    return;
-  }
-  std::size_t resume = 0;
-  for (const std::size_t start : scene.name_starts) {
-    if (start < resume) continue;
-    matches.resume_at(start);
-    if (!matches.next()) continue;
-    use(matches.captures());
-    resume = matches.captures().span().end;
-  }
-}
-
 // The character of the match's first name slot.
-std::optional<std::string_view> subject_of(const SlotPattern& pattern, const regex::Captures& match,
-                                           const CharacterNames& names) {
-  return names.in_slot(match.str(pattern.first_name));
+std::optional<std::string_view> subject_of(const SlotMatch& match, const CharacterNames& names) {
+  return names.in_slot(match.first_name);
 }
 
 // The characters of both name slots: two different characters, or nothing.
-std::optional<std::pair<std::string_view, std::string_view>> pair_of(const SlotPattern& pattern,
-                                                                     const regex::Captures& match,
+std::optional<std::pair<std::string_view, std::string_view>> pair_of(const SlotMatch& match,
                                                                      const CharacterNames& names) {
-  const auto first = names.in_slot(match.str(pattern.first_name));
-  const auto second = names.in_slot(match.str(pattern.second_name));
+  const auto first = names.in_slot(match.first_name);
+  const auto second = names.in_slot(match.second_name);
   if (!first || !second || *first == *second) return std::nullopt;
   return std::pair{*first, *second};
 }
@@ -112,10 +79,10 @@ void extract_placements(const Scene& scene, std::size_t scene_index, const Chara
   std::vector<Placement> placements;
   for (const Pattern kind : {Pattern::located, Pattern::moved}) {
     const SlotPattern& pattern = patterns[kind];
-    for_each_match(pattern, scene, [&](const regex::Captures& match) {
-      const auto character = subject_of(pattern, match, names);
-      auto place = clean_place(match.str(pattern.value));
-      if (character && place) placements.push_back({match.span().start, std::string(*character), std::move(*place)});
+    for_each_match(pattern, scene, [&](const SlotMatch& match) {
+      const auto character = subject_of(match, names);
+      auto place = clean_place(match.value);
+      if (character && place) placements.push_back({match.start, std::string(*character), std::move(*place)});
     });
   }
   // Recorded as they stand in the text, so the last placement of a scene is
@@ -134,12 +101,12 @@ void learn(TrackerState& state, SceneDelta& delta, std::string_view character, s
 void extract_knowledge(const Scene& scene, std::size_t scene_index, const CharacterNames& names,
                        const Patterns& patterns, TrackerState& state, SceneDelta& delta) {
   const SlotPattern& told = patterns[Pattern::told];
-  for_each_match(told, scene, [&](const regex::Captures& match) {
-    const auto pair = pair_of(told, match, names);
+  for_each_match(told, scene, [&](const SlotMatch& match) {
+    const auto pair = pair_of(match, names);
     if (!pair) return;
     const std::string teller(pair->first);
     const std::string listener(pair->second);
-    const std::string information = clean_information(match.str(told.value));
+    const std::string information = clean_information(match.value);
     state.knows[listener].insert(information);
     state.told_by[listener].emplace_back(teller, information);
     state.graph.add_telling(teller, listener, scene_index, information);
@@ -150,9 +117,8 @@ void extract_knowledge(const Scene& scene, std::size_t scene_index, const Charac
 
   const auto each_subject_value = [&](Pattern kind, auto&& use) {
     const SlotPattern& pattern = patterns[kind];
-    for_each_match(pattern, scene, [&](const regex::Captures& match) {
-      if (const auto character = subject_of(pattern, match, names))
-        use(*character, clean_information(match.str(pattern.value)));
+    for_each_match(pattern, scene, [&](const SlotMatch& match) {
+      if (const auto character = subject_of(match, names)) use(*character, clean_information(match.value));
     });
   };
   const auto learned = [&](std::string_view character, std::string information) {
@@ -172,18 +138,18 @@ void extract_possessions(const Scene& scene, const CharacterNames& names, const 
                          SceneDelta& delta) {
   for (const Pattern kind : {Pattern::picked_up, Pattern::held, Pattern::took}) {
     const SlotPattern& pattern = patterns[kind];
-    for_each_match(pattern, scene, [&](const regex::Captures& match) {
-      const auto character = subject_of(pattern, match, names);
-      auto object = clean_object(match.str(pattern.value));
+    for_each_match(pattern, scene, [&](const SlotMatch& match) {
+      const auto character = subject_of(match, names);
+      auto object = clean_object(match.value);
       if (character && object)
         delta.new_facts.push_back(CharacterPossesses{std::string(*character), std::move(*object)});
     });
   }
   // The giver keeps whatever possession the running set already records.
   const SlotPattern& gave = patterns[Pattern::gave];
-  for_each_match(gave, scene, [&](const regex::Captures& match) {
-    const auto pair = pair_of(gave, match, names);
-    auto object = clean_object(match.str(gave.value));
+  for_each_match(gave, scene, [&](const SlotMatch& match) {
+    const auto pair = pair_of(match, names);
+    auto object = clean_object(match.value);
     if (pair && object) delta.new_facts.push_back(CharacterPossesses{std::string(pair->second), std::move(*object)});
   });
 }
@@ -198,21 +164,30 @@ void extract_locks(const Scene& scene, const Patterns& patterns, const TrackerSt
 
 void extract_constraint(const Scene& scene, const CharacterNames& names, const SlotPattern& pattern,
                         std::string_view constraint, SceneDelta& delta) {
-  for_each_match(pattern, scene, [&](const regex::Captures& match) {
-    if (const auto character = subject_of(pattern, match, names))
+  for_each_match(pattern, scene, [&](const SlotMatch& match) {
+    if (const auto character = subject_of(match, names))
       delta.new_facts.push_back(PhysicalConstraint{std::string(*character), std::string(constraint)});
   });
 }
 
+// Pairs in list order (i < j), found through each place's occupants rather
+// than by trying every pair of names.
 void extract_co_locations(const CharacterNames& names, const TrackerState& state, SceneDelta& delta) {
   const auto& places = state.current_location;
+  if (places.empty()) return;
+  std::unordered_map<std::string_view, std::vector<std::size_t>> occupants;
+  std::vector<const std::vector<std::size_t>*> occupants_of(names.lower.size(), nullptr);
   for (std::size_t i = 0; i < names.lower.size(); ++i) {
-    const auto first = places.find(names.lower[i]);
-    if (first == places.end()) continue;
-    for (std::size_t j = i + 1; j < names.lower.size(); ++j) {
-      const auto second = places.find(names.lower[j]);
-      if (second == places.end() || second->second != first->second) continue;
-      CoLocated fact{names.lower[i], names.lower[j]};
+    const auto place = places.find(names.lower[i]);
+    if (place != places.end()) occupants[place->second].push_back(i);
+  }
+  for (const auto& [place, listed] : occupants)
+    for (const std::size_t i : listed) occupants_of[i] = &listed;
+  for (std::size_t i = 0; i < names.lower.size(); ++i) {
+    if (occupants_of[i] == nullptr) continue;
+    const std::vector<std::size_t>& sharing = *occupants_of[i];
+    for (auto j = std::upper_bound(sharing.begin(), sharing.end(), i); j != sharing.end(); ++j) {
+      CoLocated fact{names.lower[i], names.lower[*j]};
       if (!state.facts.contains(fact)) delta.new_facts.push_back(std::move(fact));
     }
   }
@@ -221,18 +196,18 @@ void extract_co_locations(const CharacterNames& names, const TrackerState& state
 }  // namespace
 
 CharacterNames CharacterNames::of(const std::vector<std::string>& characters) {
-  CharacterNames names{characters, {}};
+  CharacterNames names{characters, {}, {}};
   names.lower.reserve(characters.size());
   for (const std::string& name : characters) names.lower.push_back(to_lower(name));
+  for (std::size_t i = 0; i < names.lower.size(); ++i) names.first_of.try_emplace(names.lower[i], i);
   return names;
 }
 
 std::optional<std::string_view> CharacterNames::in_slot(std::string_view slot) const {
   if (slot.empty()) return std::nullopt;
-  const std::string lowered = to_lower(slot);
-  const auto found = std::find(lower.begin(), lower.end(), lowered);
-  if (found == lower.end()) return std::nullopt;
-  return *found;
+  const auto found = first_of.find(to_lower(slot));
+  if (found == first_of.end()) return std::nullopt;
+  return lower[found->second];
 }
 
 TrackerState TrackerState::of_characters(const CharacterNames& names) {

@@ -23,6 +23,8 @@ namespace plotglass::continuity::world_state {
 struct CharacterNames {
   std::vector<std::string> listed;
   std::vector<std::string> lower;
+  // Each lowercase name's first position in `lower`.
+  std::unordered_map<std::string, std::size_t> first_of;
 
   static CharacterNames of(const std::vector<std::string>& characters);
   // The lowercase form of the first listed name that the text of a name slot

@@ -4,9 +4,11 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "plotglass/continuity/world_state_names.hpp"
 #include "plotglass/substrate/regex.hpp"
 
 namespace plotglass::continuity::world_state {
@@ -30,38 +32,48 @@ enum class Pattern : std::size_t {
 };
 inline constexpr std::size_t pattern_count = 15;
 
-// One compiled pattern and the groups that hold its name slots and its value;
-// group 0 stands for "none". Each name slot is captured so that a match says
-// which name filled it.
-//
-// A pattern that begins with a name can only match where a name begins, so
-// it is compiled anchored (`\G`) and tried at those places alone: the same
-// successive matches as a search of the whole text, without trying every
-// position.
+// The number of the check that a pattern's first part makes where its second
+// name slot would begin: the rest of the pattern, after each name that
+// begins there, decides whether the match goes on.
+inline constexpr unsigned second_name_check = 3;
+// The number of the check before a value that a later "to" and a name end.
+inline constexpr unsigned value_to_name_check = 4;
+
+// One pattern, cut at its name slots. A pattern without a slot is `regex`,
+// searched as it is. A pattern that begins with a name is tried only where a
+// name begins, with each length a name takes there in trying order, as the
+// alternation of the names would be: `regex` is then the text after the
+// first slot, anchored where it is tried; with a second slot it ends in the
+// check `second_name_check`, and `after_second` is the text after that slot.
+// `value` is the group that holds the pattern's value (0: none), in
+// `after_second` when `value_after_second`. A pattern with a lazy value of
+// any characters (".+?") tries every end of it in turn, so it keeps the
+// engine's limit on its steps; the steps of the others are bounded by the
+// text they read.
 struct SlotPattern {
   substrate::regex::Regex regex;
-  std::size_t first_name = 0;
-  std::size_t second_name = 0;
+  std::optional<substrate::regex::Regex> after_second;
+  std::size_t name_slots = 0;
   std::size_t value = 0;
-  bool anchored_at_names() const { return first_name != 0; }
+  bool value_after_second = false;
+  bool bounded_steps = true;
 };
 
 // Immutable once built; shared by every call that uses the same names.
 struct Patterns {
   std::vector<SlotPattern> by_kind;  // in the order of Pattern
-  // Matches, empty, wherever one of the names begins.
-  substrate::regex::Regex name_starts;
+  NameFinder names;
   const SlotPattern& operator[](Pattern kind) const { return by_kind[static_cast<std::size_t>(kind)]; }
 };
 
-// The names, longest first in bytes (equal lengths keep their order), each
-// escaped, joined by "|". Empty names are left out: they name nobody.
+// The names in trying order, each escaped, joined by "|": the key of the
+// cache. Empty names are left out: they name nobody.
 // Public for its unit tests only.
 std::string name_alternation(const std::vector<std::string>& characters);
 
-// Compiles the set for one alternation; throws regex::CompileError when the
-// engine refuses it (a name list too large for its limits).
-std::shared_ptr<const Patterns> compile_patterns(const std::string& alternation);
+// Compiles the set for one list of names; throws regex::CompileError when the
+// names are too many for the automaton that finds them.
+std::shared_ptr<const Patterns> compile_patterns(const std::vector<std::string>& characters);
 
 // The set for the list's alternation, from the cache or compiled and cached.
 // The cache holds at most 64 sets and is emptied whole before a 65th goes in;

@@ -3,7 +3,10 @@
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
-#include "common/unicode/ascii.hpp"
+#include <cstdint>
+#include <limits>
+#include <utility>
+
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "plotglass/substrate/fatal.hpp"
@@ -121,6 +124,30 @@ Matches::Matches(const Regex& regex, std::string_view text) : Matches(regex, tex
 
 Matches::Matches(const Regex& regex, const CheckedText& text) : Matches(regex, text.view(), true) {}
 
+Matches::Matches(const Regex& regex, const CheckedText& text, Check check, StepLimit limit)
+    : Matches(regex, text.view(), true) {
+  check_ = std::move(check);
+  context_ = pcre2_match_context_create(nullptr);
+  if (context_ == nullptr) {
+    pcre2_match_data_free(data_);
+    throw std::bad_alloc();
+  }
+  pcre2_set_callout(context_, run_check, this);
+  if (limit == StepLimit::none) pcre2_set_match_limit(context_, std::numeric_limits<std::uint32_t>::max());
+}
+
+int Matches::run_check(pcre2_callout_block* block, void* matches) {
+  auto& self = *static_cast<Matches*>(matches);
+  try {
+    return self.check_(block->callout_number, block->current_position) ? 0 : 1;
+  } catch (...) {
+    // An exception must not cross the engine's frames: the search is ended
+    // here and the exception thrown again once it has returned.
+    self.check_failure_ = std::current_exception();
+    return PCRE2_ERROR_CALLOUT;
+  }
+}
+
 Matches::Matches(const Regex& regex, std::string_view text, bool utf_checked)
     : code_(regex.code_.get()),
       text_(text),
@@ -134,7 +161,10 @@ Matches::Matches(const Regex& regex, std::string_view text, bool utf_checked)
   captures_.group_count_ = pcre2_get_ovector_count(data_);
 }
 
-Matches::~Matches() { pcre2_match_data_free(data_); }
+Matches::~Matches() {
+  pcre2_match_context_free(context_);
+  pcre2_match_data_free(data_);
+}
 
 bool Matches::next() {
   while (!done_) {
@@ -142,10 +172,11 @@ bool Matches::next() {
     // entry when the pattern has JIT code.
     const auto subject = reinterpret_cast<PCRE2_SPTR>(text_.data());
     const int result = checked_utf_ && jit_
-                           ? pcre2_jit_match(code_, subject, text_.size(), position_, 0, data_, nullptr)
+                           ? pcre2_jit_match(code_, subject, text_.size(), position_, 0, data_, context_)
                            : pcre2_match(code_, subject, text_.size(), position_,
-                                         checked_utf_ ? PCRE2_NO_UTF_CHECK : 0, data_, nullptr);
+                                         checked_utf_ ? PCRE2_NO_UTF_CHECK : 0, data_, context_);
     checked_utf_ = true;
+    if (check_failure_) std::rethrow_exception(std::exchange(check_failure_, nullptr));
     if (result == PCRE2_ERROR_NOMATCH) break;
     if (result < 0) throw MatchError("pattern search failed: " + error_message(result));
     captures_.set_count_ = result == 0 ? captures_.group_count_ : static_cast<std::size_t>(result);
@@ -166,6 +197,13 @@ bool Matches::next() {
 void Matches::resume_at(std::size_t position) {
   if (position > text_.size()) return;
   if (position > position_) position_ = position;
+  done_ = false;
+}
+
+void Matches::search_from(std::size_t position) {
+  if (position > text_.size()) return;
+  position_ = position;
+  last_end_.reset();
   done_ = false;
 }
 

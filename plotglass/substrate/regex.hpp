@@ -15,6 +15,8 @@
 // (match limit, JIT stack, invalid UTF-8) throws `MatchError`: it never reads
 // as "no match".
 #include <cstddef>
+#include <exception>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -26,6 +28,8 @@
 
 struct pcre2_real_code_8;
 struct pcre2_real_match_data_8;
+struct pcre2_real_match_context_8;
+struct pcre2_callout_block_8;
 
 namespace plotglass::substrate::regex {
 
@@ -110,8 +114,24 @@ class Regex {
 // text must outlive the iteration.
 class Matches {
  public:
+  // A test that a pattern makes at each of its `(?C<number>)` points, given
+  // the number and the position reached: true lets the match go on, false
+  // fails that path, as a failing item of the pattern would. What it throws
+  // ends the search and is thrown again by next(). The engine takes a repeat
+  // whole where giving some back could not help the rest of the pattern,
+  // which would skip the checks at the shorter lengths: a pattern whose
+  // checks must see each length starts with "(*NO_AUTO_POSSESS)".
+  using Check = std::function<bool(unsigned number, std::size_t position)>;
+  // How many backtracking steps a search may take. The engine's limit ends a
+  // search that would run too long; a pattern whose steps are bounded by the
+  // text each try reads (no lazy or nested repeat that can run to the text's
+  // end from every step) can go without it, so that a long run of white
+  // space, a step per character, is no failure.
+  enum class StepLimit { engine, none };
+
   Matches(const Regex& regex, std::string_view text);
   Matches(const Regex& regex, const CheckedText& text);
+  Matches(const Regex& regex, const CheckedText& text, Check check, StepLimit limit = StepLimit::engine);
   ~Matches();
   Matches(const Matches&) = delete;
   Matches& operator=(const Matches&) = delete;
@@ -122,15 +142,22 @@ class Matches {
   // boundary of the text, also after the search has run out. With a pattern
   // anchored by `\G` the next match can then only start right there.
   void resume_at(std::size_t position);
+  // Starts the next search at `position`, a character boundary of the text,
+  // wherever the last one ended: before it as well as after it.
+  void search_from(std::size_t position);
   const Captures& captures() const { return captures_; }
 
  private:
   // `utf_checked`: the text is known to be valid UTF-8.
   Matches(const Regex& regex, std::string_view text, bool utf_checked);
+  static int run_check(pcre2_callout_block_8* block, void* matches);
 
   const pcre2_real_code_8* code_;
   std::string_view text_;
   pcre2_real_match_data_8* data_;
+  Check check_;
+  std::exception_ptr check_failure_;
+  pcre2_real_match_context_8* context_ = nullptr;  // only with a check
   std::size_t position_ = 0;
   std::optional<std::size_t> last_end_;
   bool checked_utf_ = false;

@@ -143,13 +143,12 @@ test('placements count in the order they stand in the text', () => {
   assert.deepEqual(result.characterKnowledge[0].locationsVisited, [[0, 'garden'], [0, 'cellar']]);
 });
 
-test('a name list beyond the pattern engine\'s limits fails the call', () => {
+test('twenty thousand names are all known, and scenes must be an array', () => {
   const names = Array.from({ length: 20000 }, (_, index) => `Character number ${index}`);
-  assert.throws(() => trackWorldState(['Character number 7 was in the hall.'], names), (error) => {
-    assert.equal(error.code, 'GenericFailure');
-    assert.match(error.message, /^analysis failed: /);
-    return true;
-  });
+  const result = trackWorldState(['Character number 7 was in the hall. CHARACTER NUMBER 19999 went to the mill.'], names);
+  assert.equal(result.characterKnowledge[7].currentLocation, 'hall');
+  assert.equal(result.characterKnowledge[19999].currentLocation, 'mill');
+  assert.equal(result.characterKnowledge[1999].currentLocation, null);
   assert.throws(() => trackWorldState('Mary was in the hall.', CAST), { code: 'ArrayExpected' });
 });
 

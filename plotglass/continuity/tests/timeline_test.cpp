@@ -16,7 +16,7 @@ namespace {
 namespace timeline = plotglass::continuity::timeline;
 
 TEST(Timeline, PatternIsTheWholeVerbosePattern) {
-  EXPECT_EQ(timeline::temporal_pattern.size(), 956u);
+  EXPECT_EQ(timeline::temporal_pattern.size(), 964u);
   EXPECT_TRUE(timeline::temporal_pattern.starts_with("(?ix)\n"));
   EXPECT_TRUE(timeline::temporal_pattern.ends_with(R"(\b\d{4}\b)"));
 }
@@ -68,6 +68,29 @@ TEST(Timeline, HintsAreThoseOfAPlainLeftmostSearch) {
     hints += hint.has_value();
   }
   EXPECT_GT(hints, 100u);
+}
+
+TEST(Timeline, ALongWhiteSpaceRunGivesTheHintOfAShortOne) {
+  const std::string long_run(4'000'000, ' ');
+  const std::pair<std::string_view, std::optional<std::string>> cases[] = {
+      {"March{}x", "March"},         {"March{}12", "March 12"}, {"March{}12,{}1847", "March 12, 1847"},
+      {"May{}x 9:30", "9:30"},       {"may{}5th", "may 5th"},   {"x{}1847", "1847"},
+      {"March\n\t{}1847", "March 1847"},
+  };
+  for (const auto& [shape, hint] : cases) {
+    for (const std::string_view run : {std::string_view(" "), std::string_view(long_run)}) {
+      std::string text;
+      for (std::size_t i = 0; i < shape.size(); ++i) {
+        if (shape.compare(i, 2, "{}") == 0) {
+          text += run;
+          ++i;
+        } else {
+          text.push_back(shape[i]);
+        }
+      }
+      EXPECT_EQ(timeline::first_time_hint(text), hint) << shape << " with " << run.size() << " spaces";
+    }
+  }
 }
 
 TEST(Timeline, EntriesKeepInputOrderAndDuplicateIds) {

@@ -43,7 +43,7 @@ TEST(CompileCached, SixtyFifthListEmptiesTheCacheWhole) {
   EXPECT_EQ(ws::cached_pattern_sets(), 1u);
   EXPECT_EQ(ws::compile_cached({"Reader" + std::to_string(unique - 1)}), newest);
   // A set dropped from the cache stays usable by whoever holds it.
-  EXPECT_TRUE((*kept)[ws::Pattern::located].regex.is_match("Reader0 was in the hall."));
+  EXPECT_EQ(kept->names.starts_in("Reader0 was in the hall.").size(), 1u);
 }
 
 TEST(CompileCached, TwoThreadsCompilingTheSameListAtOnce) {
@@ -59,35 +59,54 @@ TEST(CompileCached, TwoThreadsCompilingTheSameListAtOnce) {
   for (auto& thread : threads) thread.join();
   const auto cached = ws::compile_cached(names);
   EXPECT_TRUE(cached == sets[0] || cached == sets[1]);
-  for (const auto& set : sets)
-    EXPECT_TRUE((*set)[ws::Pattern::moved].regex.is_match("Concurrent Bob went to the mill."));
+  for (const auto& set : sets) EXPECT_EQ(set->names.starts_in("Concurrent Bob went to the mill.").size(), 1u);
 }
 
-TEST(CompileCached, NameListBeyondTheEngineLimitsThrows) {
+TEST(CompileCached, TwentyThousandNamesAreFoundAtOnce) {
   std::vector<std::string> names;
   for (int i = 0; i < 20000; ++i) names.push_back("Character number " + std::to_string(i));
-  EXPECT_THROW(ws::compile_cached(names), regex::CompileError);
+  const auto patterns = ws::compile_cached(names);
+  const auto starts = patterns->names.starts_in("Then character NUMBER 19999 and Character number 7 came.");
+  ASSERT_EQ(starts.size(), 2u);
+  EXPECT_EQ(starts[0].start, 5u);
+  // "Character number 1999", "... 199" and so on are found there too, longest first.
+  EXPECT_EQ(starts[0].ends, (std::vector<std::size_t>{27, 26, 25, 24, 23}));
+  EXPECT_EQ(starts[1].ends, (std::vector<std::size_t>{50}));
 }
 
-TEST(Patterns, SlotGroupsAndValueGroups) {
+TEST(Patterns, CutAtTheirNameSlots) {
   const auto patterns = ws::compile_cached({"Ann"});
   const auto& told = (*patterns)[ws::Pattern::told];
-  EXPECT_EQ(told.first_name, 1u);
-  EXPECT_EQ(told.second_name, 2u);
-  EXPECT_EQ(told.value, 3u);
+  EXPECT_EQ(told.name_slots, 2u);
+  EXPECT_EQ(told.value, 1u);
+  EXPECT_TRUE(told.value_after_second);
   const auto& gave = (*patterns)[ws::Pattern::gave];
-  EXPECT_EQ(gave.first_name, 1u);
-  EXPECT_EQ(gave.value, 2u);
-  EXPECT_EQ(gave.second_name, 3u);
+  EXPECT_EQ(gave.name_slots, 2u);
+  EXPECT_EQ(gave.value, 1u);
+  EXPECT_FALSE(gave.value_after_second);
+  const auto& cannot_leave = (*patterns)[ws::Pattern::cannot_leave];
+  EXPECT_EQ(cannot_leave.name_slots, 1u);
+  EXPECT_EQ(cannot_leave.value, 0u);
   const auto& locked = (*patterns)[ws::Pattern::locked_door];
-  EXPECT_EQ(locked.first_name, 0u);
-  EXPECT_EQ(locked.value, 0u);
+  EXPECT_EQ(locked.name_slots, 0u);
+  EXPECT_TRUE(locked.regex.is_match("She locked the door."));
 }
 
-TEST(Patterns, WithoutAnyNameNothingButTheLockMatches) {
-  const auto patterns = ws::compile_cached({""});
-  EXPECT_FALSE((*patterns)[ws::Pattern::located].regex.is_match(" was in the hall."));
-  EXPECT_TRUE((*patterns)[ws::Pattern::locked_door].regex.is_match("She locked the door."));
+TEST(NameFinder, NamesCaseAsideLongestFirst) {
+  // "K" in a name also stands for the Kelvin sign, "s" for the long s; a
+  // folding that changes a length keeps the offsets of the text.
+  const ws::NameFinder finder({"Al", "Alice", "Kate", "Ross", "", "Émile"});
+  const auto starts = finder.starts_in("ALICE, Kate, Roſſ and éMILE");
+  ASSERT_EQ(starts.size(), 4u);
+  EXPECT_EQ(starts[0].start, 0u);
+  EXPECT_EQ(starts[0].ends, (std::vector<std::size_t>{5, 2}));
+  EXPECT_EQ(starts[1].start, 7u);
+  EXPECT_EQ(starts[1].ends, (std::vector<std::size_t>{13}));
+  EXPECT_EQ(starts[2].start, 15u);
+  EXPECT_EQ(starts[2].ends, (std::vector<std::size_t>{21}));
+  EXPECT_EQ(starts[3].start, 26u);
+  EXPECT_EQ(starts[3].ends, (std::vector<std::size_t>{32}));
+  EXPECT_TRUE(ws::NameFinder({""}).starts_in("anything").empty());
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "plotglass/substrate/regex.hpp"
 
@@ -85,6 +88,44 @@ TEST(Regex, CapturesTellWhichGroupsTookPart) {
     seen.push_back(parts);
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"100a", "010b"}));
+}
+
+TEST(Regex, ACheckThatFailsAPathMakesTheSearchBacktrack) {
+  // Without the check the greedy run would end at the last "x"; the engine
+  // would otherwise take the run whole, "y" being no "x".
+  const Regex pattern = Regex::compile("(*NO_AUTO_POSSESS)a(x+)(?C1)y?");
+  const regex::CheckedText text("axxxxy axx");
+  std::vector<std::size_t> asked;
+  Matches matches(pattern, text, [&](unsigned number, std::size_t at) {
+    asked.push_back(at);
+    return number == 1 && at == 3;
+  });
+  ASSERT_TRUE(matches.next());
+  EXPECT_EQ(matches.captures().str(1), "xx");
+  EXPECT_EQ(asked, (std::vector<std::size_t>{5, 4, 3}));
+  // Searched again from before where the last match ended.
+  matches.search_from(0);
+  ASSERT_TRUE(matches.next());
+  EXPECT_EQ(matches.captures().span(), (Span{0, 3}));
+}
+
+TEST(Regex, WhatACheckThrowsEndsTheSearchAndIsThrownAgain) {
+  const Regex pattern = Regex::compile("a(?C1)b");
+  const regex::CheckedText text("ab");
+  Matches matches(pattern, text, [](unsigned, std::size_t) -> bool { throw std::length_error("too long"); });
+  EXPECT_THROW(matches.next(), std::length_error);
+}
+
+TEST(Regex, ASearchWithoutTheStepLimitFinishesALongBacktrack) {
+  // Each end of the run is tried in turn before the "y" fails them all.
+  const std::string long_run = "a" + std::string(12'000'000, ' ') + "x";
+  const Regex pattern = Regex::compile("a\\s+(?C1)y");
+  const regex::CheckedText text(long_run);
+  const auto any = [](unsigned, std::size_t) { return true; };
+  Matches limited(pattern, text, any);
+  EXPECT_THROW(limited.next(), MatchError);
+  Matches unlimited(pattern, text, any, Matches::StepLimit::none);
+  EXPECT_FALSE(unlimited.next());
 }
 
 TEST(Regex, ResumedSearchOfAnAnchoredPatternTriesOnlyThere) {
