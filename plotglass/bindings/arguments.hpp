@@ -4,6 +4,8 @@
 // kinds take the readers of their parts.
 #include <node_api.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -11,6 +13,8 @@
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
+#include <variant>
+#include <vector>
 
 #include "common/napi/failure.hpp"
 #include "common/napi/readers.hpp"
@@ -72,6 +76,18 @@ auto map_of(Read read) {
   };
 }
 
+// make(a[i], b[i], ...) for every i that all the arrays have: the result is as
+// long as the shortest array, and arrays of different lengths are no error.
+template <typename Make, typename... Arrays>
+auto zip_shortest(Make&& make, const Arrays&... arrays) {
+  using Tuple = std::invoke_result_t<Make&, const typename Arrays::value_type&...>;
+  const std::size_t size = std::min({arrays.size()...});
+  std::vector<Tuple> tuples;
+  tuples.reserve(size);
+  for (std::size_t i = 0; i < size; ++i) tuples.push_back(make(arrays[i]...));
+  return tuples;
+}
+
 inline Json read_json(napi_env env, napi_value value) { return json_from_js(env, value); }
 
 // An unsigned 32-bit number, widened to the size the analyses count in.
@@ -80,6 +96,13 @@ inline std::size_t read_size(napi_env env, napi_value value) { return read_u32(e
 // The add-on's Error as the failure that reaches JS.
 inline common::napi::Failure failure_of(const error::Error& error) {
   return common::napi::Failure{napi_generic_failure, error::to_string(error)};
+}
+
+// The value of an analysis that may fail with the add-on's Error; the Error is thrown.
+template <typename Value>
+Value value_or_throw(std::variant<Value, error::Error> outcome) {
+  if (const auto* failure = std::get_if<error::Error>(&outcome)) throw failure_of(*failure);
+  return std::get<Value>(std::move(outcome));
 }
 
 // A failure an analysis reports in its own words, outside the add-on's Error:

@@ -4,6 +4,7 @@
 #include <node_api.h>
 
 #include <optional>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -27,6 +28,9 @@ template <typename Value>
 Json or_null(const std::optional<Value>& value) {
   return value ? Json(*value) : Json();
 }
+
+// An enumeration value with data: an object whose one key is the value's name.
+inline Json tagged(const char* name, Json data) { return Json{{name, std::move(data)}}; }
 
 // Maps a record to the JSON-like value (through its to_json) and converts it;
 // a mapping failure becomes a "GenericFailure" with the mapper's message.

@@ -1,0 +1,205 @@
+// Dialogue: extraction with speaker attribution, patterns, realism.
+#include "plotglass/bindings/craft.hpp"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/napi/readers.hpp"
+#include "common/napi/values.hpp"
+#include "plotglass/bindings/arguments.hpp"
+#include "plotglass/bindings/json_value.hpp"
+#include "plotglass/craft/dialogue.hpp"
+#include "plotglass/craft/dialogue_patterns.hpp"
+#include "plotglass/craft/dialogue_realism.hpp"
+
+// The records' JSON-like forms, found by argument-dependent lookup.
+namespace plotglass::craft::dialogue {
+
+// An object keyed by character name (called by name: a map of plain numbers
+// would otherwise become an array of pairs).
+template <typename Value>
+bindings::Json by_character(const ByCharacter<Value>& entries) {
+  bindings::Json json = bindings::Json::object();
+  for (const auto& [name, value] : entries) json[name] = value;
+  return json;
+}
+
+void to_json(bindings::Json& json, const DialogueCharacterStats& stats) {
+  json = bindings::Json{{"lineCount", stats.line_count},
+                        {"wordCount", stats.word_count},
+                        {"avgLineLength", stats.avg_line_length},
+                        {"vocabularyRichness", stats.vocabulary_richness},
+                        {"questionRate", stats.question_rate},
+                        {"exclamationRate", stats.exclamation_rate}};
+}
+
+void to_json(bindings::Json& json, const VoiceProfile& profile) {
+  json = bindings::Json{{"avgWordLength", profile.avg_word_length},
+                        {"vocabularyRichness", profile.vocabulary_richness},
+                        {"questionFrequency", profile.question_frequency},
+                        {"avgLineLength", profile.avg_line_length},
+                        {"formalityScore", profile.formality_score},
+                        {"tagVarietyScore", profile.tag_variety_score},
+                        {"speechVerbsUsed", profile.speech_verbs_used}};
+}
+
+void to_json(bindings::Json& json, const SameSoundingPair& pair) {
+  json = bindings::Json{
+      {"characterA", pair.character_a}, {"characterB", pair.character_b}, {"similarity", pair.similarity}};
+}
+
+void to_json(bindings::Json& json, const ConversationEdge& edge) {
+  json = bindings::Json{{"from", edge.from}, {"to", edge.to}, {"count", edge.count}};
+}
+
+void to_json(bindings::Json& json, const Monologue& monologue) {
+  json = bindings::Json{
+      {"speaker", monologue.speaker}, {"lineCount", monologue.line_count}, {"sceneId", monologue.scene_id}};
+}
+
+void to_json(bindings::Json& json, const ConversationFlow& flow) {
+  json = bindings::Json{{"edges", flow.edges},
+                        {"dominators", flow.dominators},
+                        {"neverInitiators", flow.never_initiators},
+                        {"monologues", flow.monologues}};
+}
+
+void to_json(bindings::Json& json, const DialogueAnalysis& analysis) {
+  json = bindings::Json{{"totalLines", analysis.total_lines},
+                        {"attributedLines", analysis.attributed_lines},
+                        {"attributionRate", analysis.attribution_rate},
+                        {"perCharacter", by_character(analysis.per_character)},
+                        {"dialogueDistribution", by_character(analysis.dialogue_distribution)},
+                        {"mostTalkative", analysis.most_talkative},
+                        {"mostVerbose", analysis.most_verbose},
+                        {"voiceProfiles", by_character(analysis.voice_profiles)},
+                        {"sameSoundingPairs", analysis.same_sounding_pairs},
+                        {"conversationFlow", analysis.conversation_flow}};
+}
+
+}  // namespace plotglass::craft::dialogue
+
+namespace plotglass::craft::dialogue_realism {
+
+void to_json(bindings::Json& json, const CharacterVoice& voice) {
+  json = bindings::Json{{"character", voice.character},
+                        {"avgTurnLength", voice.avg_turn_length},
+                        {"vocabularyRichness", voice.vocabulary_richness},
+                        {"formalityLevel", voice.formality_level},
+                        {"contractionRate", voice.contraction_rate},
+                        {"questionRate", voice.question_rate},
+                        {"exclamationRate", voice.exclamation_rate},
+                        {"frequentWords", voice.frequent_words}};
+}
+
+void to_json(bindings::Json& json, const VoicePair& pair) {
+  json = bindings::Json{
+      {"characterA", pair.character_a}, {"characterB", pair.character_b}, {"similarity", pair.similarity}};
+}
+
+void to_json(bindings::Json& json, const DialogueIssue& issue) {
+  json = bindings::Json{{"scene", issue.scene},
+                        {"issueType", issue.issue_type},
+                        {"description", issue.description},
+                        {"severity", issue.severity},
+                        {"characters", issue.characters}};
+}
+
+void to_json(bindings::Json& json, const PowerDynamic& dynamic) {
+  json = bindings::Json{{"characterA", dynamic.character_a},
+                        {"characterB", dynamic.character_b},
+                        {"dominant", dynamic.dominant},
+                        {"indicators", dynamic.indicators}};
+}
+
+void to_json(bindings::Json& json, const DialogueRealismResult& result) {
+  json = bindings::Json{{"characterVoices", result.character_voices},
+                        {"voicePairs", result.voice_pairs},
+                        {"issues", result.issues},
+                        {"powerDynamics", result.power_dynamics},
+                        {"overallRealism", result.overall_realism},
+                        {"voiceDistinctiveness", result.voice_distinctiveness},
+                        {"infoDumpCount", result.info_dump_count}};
+}
+
+}  // namespace plotglass::craft::dialogue_realism
+
+namespace plotglass::bindings::craft {
+
+namespace {
+
+namespace dialogue = plotglass::craft::dialogue;
+namespace dialogue_realism = plotglass::craft::dialogue_realism;
+using common::napi::call_frame;
+
+// A `DialogueLineInput` object: `sceneId`, `quote`, `speaker`, `confidence`,
+// `method`, and `tagVerb`, which may be left out (undefined) but not null.
+dialogue::DialogueLine read_dialogue_line_input(napi_env env, napi_value value) {
+  using namespace common::napi;
+  constexpr const char* record = "DialogueLineInput";
+  dialogue::DialogueLine line;
+  line.scene_id = read_required_field(env, value, record, "sceneId", read_u32);
+  line.quote = read_required_field(env, value, record, "quote", read_string);
+  line.speaker = read_required_field(env, value, record, "speaker", read_string);
+  line.confidence = read_required_field(env, value, record, "confidence", read_f64);
+  line.method = read_required_field(env, value, record, "method", read_string);
+  line.tag_verb = read_optional_field(env, value, record, "tagVerb", read_string);
+  return line;
+}
+
+// The lines straight to JS objects, with the keys in byte order as every
+// result has them: a scene gives many lines of two shapes, whose property
+// names are made once per call.
+napi_value dialogue_lines_to_js(napi_env env, const std::vector<dialogue::DialogueLine>& lines) {
+  using namespace common::napi;
+  const ObjectShape<6> tagged(env, {"confidence", "method", "quote", "sceneId", "speaker", "tagVerb"});
+  const ObjectShape<5> untagged(env, {"confidence", "method", "quote", "sceneId", "speaker"});
+  return make_array_of(env, lines, [&](napi_env env, const dialogue::DialogueLine& line) {
+    const napi_value confidence = make_double(env, line.confidence);
+    const napi_value method = make_string(env, line.method);
+    const napi_value quote = make_string(env, line.quote);
+    const napi_value scene_id = make_int64(env, static_cast<std::int64_t>(line.scene_id));
+    const napi_value speaker = make_string(env, line.speaker);
+    if (!line.tag_verb) return untagged.build(env, {confidence, method, quote, scene_id, speaker});
+    return tagged.build(env, {confidence, method, quote, scene_id, speaker, make_string(env, *line.tag_verb)});
+  });
+}
+
+}  // namespace
+
+napi_value extract_dialogue(napi_env env, napi_callback_info info) {
+  return call_frame<3>(env, info, [](napi_env env, auto args) {
+    const std::string text = read_string(env, args[0]);
+    const std::uint32_t scene_id = read_u32(env, args[1]);
+    const std::vector<std::string> known_characters = array_of(read_string)(env, args[2]);
+    return dialogue_lines_to_js(env, dialogue::extract_dialogue(text, scene_id, known_characters));
+  });
+}
+
+napi_value analyze_dialogue_realism(napi_env env, napi_callback_info info) {
+  return call_frame<4>(env, info, [](napi_env env, auto args) {
+    const std::vector<std::uint32_t> scenes = array_of(read_u32)(env, args[0]);
+    const std::vector<std::string> speakers = array_of(read_string)(env, args[1]);
+    const std::vector<std::string> texts = array_of(read_string)(env, args[2]);
+    const std::vector<std::string> characters = array_of(read_string)(env, args[3]);
+    const auto lines = zip_shortest(
+        [](std::uint32_t scene, const std::string& speaker, const std::string& text) {
+          return dialogue_realism::DialogueTurn{scene, speaker, text};
+        },
+        scenes, speakers, texts);
+    const std::vector<std::string_view> character_views(characters.begin(), characters.end());
+    return json_result(env, dialogue_realism::analyze_dialogue_realism(lines, character_views));
+  });
+}
+
+napi_value analyze_dialogue_patterns(napi_env env, napi_callback_info info) {
+  return call_frame<2>(env, info, [](napi_env env, auto args) {
+    const std::vector<dialogue::DialogueLine> lines = array_of(read_dialogue_line_input)(env, args[0]);
+    const std::vector<std::string> characters = array_of(read_string)(env, args[1]);
+    return json_result(env, dialogue::analyze_dialogue_patterns(lines, characters));
+  });
+}
+
+}  // namespace plotglass::bindings::craft

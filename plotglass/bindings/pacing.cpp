@@ -1,0 +1,124 @@
+// Pacing of scenes, their aggregate, and information density.
+#include "plotglass/bindings/craft.hpp"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/napi/readers.hpp"
+#include "common/napi/values.hpp"
+#include "plotglass/bindings/arguments.hpp"
+#include "plotglass/bindings/json_value.hpp"
+#include "plotglass/craft/pacing.hpp"
+
+// The records' JSON-like forms, found by argument-dependent lookup.
+namespace plotglass::craft::pacing {
+
+void to_json(bindings::Json& json, const PacingMetrics& metrics) {
+  json = bindings::Json{{"sceneId", metrics.scene_id},
+                        {"dialogueRatio", metrics.dialogue_ratio},
+                        {"isTalkingHead", metrics.is_talking_head},
+                        {"velocity", metrics.velocity},
+                        {"wordCount", metrics.word_count},
+                        {"entityDensity", metrics.entity_density},
+                        {"nounDensity", metrics.noun_density},
+                        {"informationNovelty", metrics.information_novelty},
+                        {"actionDensity", metrics.action_density}};
+}
+
+void to_json(bindings::Json& json, const AggregatedPacing& pacing) {
+  json = bindings::Json{{"averageDialogueRatio", pacing.average_dialogue_ratio},
+                        {"averageVelocity", pacing.average_velocity},
+                        {"perSceneVelocity", pacing.per_scene_velocity},
+                        {"perSceneDialogueRatio", pacing.per_scene_dialogue_ratio},
+                        {"perSceneLabel", pacing.per_scene_label},
+                        {"perSceneAssessment", pacing.per_scene_assessment},
+                        {"talkingHeadScenes", pacing.talking_head_scenes},
+                        {"thsCount", pacing.ths_count},
+                        {"pacingTrend", pacing.pacing_trend},
+                        {"velocityVariance", pacing.velocity_variance},
+                        {"slowScenes", pacing.slow_scenes},
+                        {"fastScenes", pacing.fast_scenes},
+                        {"perSceneEntityDensity", pacing.per_scene_entity_density},
+                        {"perSceneActionDensity", pacing.per_scene_action_density},
+                        {"perSceneNovelty", pacing.per_scene_novelty},
+                        {"avgEntityDensity", pacing.avg_entity_density},
+                        {"avgActionDensity", pacing.avg_action_density}};
+}
+
+}  // namespace plotglass::craft::pacing
+
+namespace plotglass::bindings::craft {
+
+namespace {
+
+namespace js = common::napi;
+namespace pacing = plotglass::craft::pacing;
+using common::napi::call_frame;
+
+// A `PacingMetricsInput` object, the pacing record a host hands back: every
+// field required, copied as given.
+pacing::PacingMetrics read_pacing_metrics_input(napi_env env, napi_value value) {
+  using namespace common::napi;
+  constexpr const char* record = "PacingMetricsInput";
+  pacing::PacingMetrics metrics;
+  metrics.scene_id = read_required_field(env, value, record, "sceneId", read_u32);
+  metrics.dialogue_ratio = read_required_field(env, value, record, "dialogueRatio", read_f64);
+  metrics.is_talking_head = read_required_field(env, value, record, "isTalkingHead", read_bool);
+  metrics.velocity = read_required_field(env, value, record, "velocity", read_f64);
+  metrics.word_count = read_required_field(env, value, record, "wordCount", read_u32);
+  metrics.entity_density = read_required_field(env, value, record, "entityDensity", read_f64);
+  metrics.noun_density = read_required_field(env, value, record, "nounDensity", read_f64);
+  metrics.information_novelty = read_required_field(env, value, record, "informationNovelty", read_f64);
+  metrics.action_density = read_required_field(env, value, record, "actionDensity", read_f64);
+  return metrics;
+}
+
+// A scene's density beside the updated set of nouns seen, in byte order, which
+// the host passes on with the next scene. Built directly rather than through
+// the JSON-like value (same keys in the same byte order, same numbers): the
+// noun list grows with the manuscript and crosses the boundary on every call.
+napi_value scene_info_density_with_seen_nouns(napi_env env, const pacing::SceneInfoDensity& density,
+                                              const pacing::SeenNouns& seen_nouns) {
+  return js::ObjectBuilder(env)
+      .add("actionDensity", js::make_double(env, density.action_density))
+      .add("entityDensity", js::make_double(env, density.entity_density))
+      .add("newNounCount", js::make_count(env, density.new_noun_count))
+      .add("nounDensity", js::make_double(env, density.noun_density))
+      .add("seenNouns", js::make_array_of(env, seen_nouns, js::make_string))
+      .add("totalNounCount", js::make_count(env, density.total_noun_count))
+      .build();
+}
+
+
+}  // namespace
+
+napi_value analyze_pacing(napi_env env, napi_callback_info info) {
+  return call_frame<4>(env, info, [](napi_env env, auto args) {
+    const std::uint32_t scene_id = read_u32(env, args[0]);
+    const std::uint32_t dialogue_words = read_u32(env, args[1]);
+    const std::uint32_t word_count = read_u32(env, args[2]);
+    const std::uint32_t sentence_count = read_u32(env, args[3]);
+    return json_result(env, pacing::analyze_pacing(scene_id, dialogue_words, word_count, sentence_count));
+  });
+}
+
+napi_value aggregate_pacing(napi_env env, napi_callback_info info) {
+  return call_frame<1>(env, info, [](napi_env env, auto args) {
+    const std::vector<pacing::PacingMetrics> scenes = array_of(read_pacing_metrics_input)(env, args[0]);
+    const std::optional<pacing::AggregatedPacing> aggregated = pacing::aggregate_pacing(scenes);
+    return json_result(env, aggregated ? Json(*aggregated) : Json());
+  });
+}
+
+napi_value analyze_scene_info_density(napi_env env, napi_callback_info info) {
+  return call_frame<2>(env, info, [](napi_env env, auto args) {
+    const std::string text = read_string(env, args[0]);
+    pacing::SeenNouns seen = pacing::seen_nouns_of(array_of(read_string)(env, args[1]));
+    const pacing::SceneInfoDensity density = pacing::analyze_scene_info_density(text, seen);
+    return scene_info_density_with_seen_nouns(env, density, seen);
+  });
+}
+
+}  // namespace plotglass::bindings::craft
