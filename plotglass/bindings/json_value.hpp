@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "common/napi/failure.hpp"
+#include "common/napi/tape.hpp"
 
 namespace plotglass::bindings {
 
@@ -19,9 +20,12 @@ using Json = nlohmann::json;
 // Undefined object values are skipped; any other value fails with "InvalidArg".
 Json json_from_js(napi_env env, napi_value value);
 
-// Non-finite floats become null; unsigned integers of 2^63 or more become
-// strings of their decimal digits.
+// Through the tape (common/napi/tape.hpp), whose rule the JSON-like value
+// shares: non-finite floats become null, unsigned integers of 2^63 or more
+// strings of their decimal digits, and object keys keep their byte order.
 napi_value json_to_js(napi_env env, const Json& value);
+// Writes the value onto a tape, as part of a larger result.
+void write_json(common::napi::Tape& tape, const Json& value);
 
 // An absent value is null.
 template <typename Value>

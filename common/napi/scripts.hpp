@@ -1,0 +1,41 @@
+#pragma once
+// The JS half of the value route (see tape.hpp): a few plain JS functions
+// compiled once per environment when the add-on loads, and kept in the
+// environment's instance data, so that every worker thread has its own. The
+// built-ins they use (Array, Float64Array, Array.isArray, String.prototype.slice,
+// Reflect.defineProperty) are captured at that moment: nothing user code does
+// to prototypes or globals afterwards changes what they build.
+#include <node_api.h>
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace common::napi {
+
+// Compiles the route's functions into the environment; the module entry runs
+// it once per environment before any function is attached.
+void prepare_scripts(napi_env env);
+
+enum class Script {
+  decode_tape,    // (ops, text, odd, shapes) -> the value the tape holds
+  generic_shape,  // (keys) -> a builder of objects with those keys, no compiling
+  join_strings,   // (array) -> [joined, Float64Array of lengths] or undefined
+};
+
+napi_value script(napi_env env, Script which);
+
+// `factory_source` evaluates to a function of the captured built-ins
+// (Array, Float64Array, isArray) that returns the function wanted; it is
+// compiled once per environment and kept under `name`.
+napi_value compiled(napi_env env, const std::string& name, std::string_view factory_source);
+
+// How many functions `compiled` keeps per environment at most; beyond, it
+// answers nullptr and the caller takes its uncompiled way.
+inline constexpr std::size_t most_compiled = 512;
+
+// Calls `function` with `this` undefined.
+napi_value call_script(napi_env env, napi_value function, std::initializer_list<napi_value> arguments);
+
+}  // namespace common::napi

@@ -1,0 +1,205 @@
+#include "common/napi/tape.hpp"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <optional>
+
+#include "common/napi/failure.hpp"
+#include "common/napi/scripts.hpp"
+#include "common/napi/values.hpp"
+#include "common/unicode/utf8.hpp"
+
+namespace common::napi {
+namespace {
+
+// The tags of the tape, as the decoder reads them.
+enum Tag : int { null_tag, false_tag, true_tag, number_tag, text_tag, odd_text_tag, array_tag, object_tag };
+
+// Keys with their lengths, so that no two key lists share a signature.
+std::string signature_of(std::span<const std::string_view> keys) {
+  std::string signature;
+  for (const std::string_view key : keys) {
+    const auto length = static_cast<std::uint32_t>(key.size());
+    signature.append(reinterpret_cast<const char*>(&length), sizeof length);
+    signature.append(key);
+  }
+  return signature;
+}
+
+// The UTF-16 length of a text, or nothing when it is not well-formed UTF-8;
+// `ascii` is cleared when it holds anything beyond ASCII.
+std::optional<std::size_t> utf16_length(std::string_view text, bool& ascii) {
+  std::size_t units = 0;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t run_end = utf8::ascii_run_end(text, pos, text.size());
+    units += run_end - pos;
+    pos = run_end;
+    if (pos == text.size()) break;
+    ascii = false;
+    const utf8::Decoded decoded = utf8::decode(text, pos);
+    if (decoded.code_point == utf8::replacement_character && decoded.length == 1) return std::nullopt;
+    units += decoded.code_point >= 0x10000 ? 2 : 1;
+    pos += decoded.length;
+  }
+  return units;
+}
+
+// A JS string literal of a key, for the source of an object literal.
+void append_literal(std::string& source, std::string_view key) {
+  constexpr char hex[] = "0123456789abcdef";
+  source += '"';
+  for (const char c : key) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      source += '\\';
+      source += c;
+    } else if (byte < 0x20) {
+      source += "\\u00";
+      source += hex[byte >> 4];
+      source += hex[byte & 0xF];
+    } else {
+      source += c;
+    }
+  }
+  source += '"';
+}
+
+// `(value) => ({key: value(), ...})`: a literal's properties are the object's
+// own and are evaluated in order; "__proto__" only as a computed key.
+std::string shape_source(const std::vector<std::string>& keys) {
+  std::string source = "(function () { return function (value) { return {";
+  for (const std::string& key : keys) {
+    if (key == "__proto__") source += "[\"__proto__\"]";
+    else append_literal(source, key);
+    source += ": value(), ";
+  }
+  source += "}; }; })";
+  return source;
+}
+
+}  // namespace
+
+Shape::Shape(std::initializer_list<std::string_view> keys) : keys_(keys) {}
+
+void Tape::null() { ops_.push_back(null_tag); }
+
+void Tape::boolean(bool flag) { ops_.push_back(flag ? true_tag : false_tag); }
+
+void Tape::number(double value) {
+  if (!std::isfinite(value)) return null();
+  ops_.push_back(number_tag);
+  ops_.push_back(value);
+}
+
+void Tape::integer(std::int64_t value) {
+  ops_.push_back(number_tag);
+  ops_.push_back(static_cast<double>(value));
+}
+
+void Tape::unsigned_integer(std::uint64_t value) {
+  constexpr std::uint64_t first_string = std::uint64_t{1} << 63;
+  if (value >= first_string) return string(std::to_string(value));
+  integer(static_cast<std::int64_t>(value));
+}
+
+void Tape::count32(std::uint64_t value) {
+  constexpr std::uint64_t largest = std::numeric_limits<std::uint32_t>::max();
+  integer(static_cast<std::int64_t>(value > largest ? largest : value));
+}
+
+void Tape::string(std::string_view text) {
+  const std::optional<std::size_t> units = utf16_length(text, text_is_ascii_);
+  if (!units) {
+    ops_.push_back(odd_text_tag);
+    odd_.emplace_back(text);
+    return;
+  }
+  text_.append(text);
+  text_end_ += *units;
+  ops_.push_back(text_tag);
+  ops_.push_back(static_cast<double>(text_end_));
+}
+
+void Tape::strings(std::span<const std::string> texts) {
+  array(texts.size());
+  for (const std::string& text : texts) string(text);
+}
+
+void Tape::array(std::size_t length) {
+  ops_.push_back(array_tag);
+  ops_.push_back(static_cast<double>(length));
+}
+
+void Tape::use_shape(std::uint32_t index) {
+  ops_.push_back(object_tag);
+  ops_.push_back(index);
+}
+
+std::uint32_t Tape::intern(std::string signature, std::span<const std::string_view> keys) {
+  const auto [found, added] = shapes_by_keys_.try_emplace(std::move(signature), shapes_.size());
+  if (added) shapes_.emplace_back(keys.begin(), keys.end());
+  return found->second;
+}
+
+void Tape::object(const Shape& shape) {
+  const auto found = static_shapes_.find(&shape);
+  if (found != static_shapes_.end()) return use_shape(found->second);
+  const std::uint32_t index = intern(signature_of(shape.keys()), shape.keys());
+  static_shapes_.emplace(&shape, index);
+  use_shape(index);
+}
+
+void Tape::object(std::span<const std::string_view> keys) { use_shape(intern(signature_of(keys), keys)); }
+
+namespace {
+
+// Each shape is built by an object literal compiled once per environment;
+// beyond the most kept, key by key.
+napi_value builder_of(napi_env env, const std::vector<std::string>& keys) {
+  std::vector<std::string_view> views(keys.begin(), keys.end());
+  if (napi_value built = compiled(env, "shape" + signature_of(views), shape_source(keys))) return built;
+  napi_value names = make_array_of(env, keys, [](napi_env env, const std::string& key) { return make_string(env, key); });
+  return call_script(env, script(env, Script::generic_shape), {names});
+}
+
+// A tape of one plain value needs no builder.
+std::optional<napi_value> scalar_to_js(napi_env env, const std::vector<double>& ops, const std::string& text,
+                                       const std::vector<std::string>& odd) {
+  if (ops.empty() || ops.size() > 2) return std::nullopt;
+  switch (static_cast<int>(ops.front())) {
+    case null_tag: return make_null(env);
+    case false_tag: return make_bool(env, false);
+    case true_tag: return make_bool(env, true);
+    case number_tag: return make_double(env, ops[1]);
+    case text_tag: return make_string(env, text);
+    case odd_text_tag: return make_string(env, odd.front());
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace
+
+napi_value Tape::to_js(napi_env env) const {
+  if (const std::optional<napi_value> scalar = scalar_to_js(env, ops_, text_, odd_)) return *scalar;
+  void* data = nullptr;
+  napi_value buffer;
+  check(napi_create_arraybuffer(env, ops_.size() * sizeof(double), &data, &buffer), "Failed to create an ArrayBuffer");
+  if (!ops_.empty()) std::memcpy(data, ops_.data(), ops_.size() * sizeof(double));
+  napi_value ops;
+  check(napi_create_typedarray(env, napi_float64_array, ops_.size(), buffer, 0, &ops), "Failed to create a typed array");
+
+  napi_value text;
+  if (text_is_ascii_)
+    check(napi_create_string_latin1(env, text_.data(), text_.size(), &text), "Failed to create a string");
+  else
+    text = make_string(env, text_);
+  napi_value odd = make_array_of(env, odd_, [](napi_env env, const std::string& piece) { return make_string(env, piece); });
+  napi_value shapes = make_array(env, shapes_.size());
+  for (std::uint32_t index = 0; index < shapes_.size(); ++index)
+    set_element(env, shapes, index, builder_of(env, shapes_[index]));
+  return call_script(env, script(env, Script::decode_tape), {ops, text, odd, shapes});
+}
+
+}  // namespace common::napi

@@ -1,0 +1,88 @@
+#pragma once
+// The one route of every result into JS.
+//
+// A result is written once onto a Tape, value by value in the order JS will
+// read them, and turned into JS in one step: the tape's numbers go over as one
+// Float64Array and its texts as one joined string, and a JS builder compiled
+// once per environment (scripts.hpp) makes the arrays and objects, each kind
+// of object from an object literal of its keys. The tape's rule holds for
+// every result by construction:
+// - a number is a float as it is (-0 kept); a non-finite float is null;
+// - an integer is a number; an unsigned integer of 2^63 or more is the string
+//   of its decimal digits;
+// - an object's properties are its own, in the order written (integer-like
+//   keys first, as JS orders them), "__proto__" included;
+// - a text is the JS string of its UTF-8 (a stray byte becomes U+FFFD).
+#include <node_api.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace common::napi {
+
+// The keys of one kind of object, in the order its values are written. Made
+// once (a static), used for every object of that kind.
+class Shape {
+ public:
+  Shape(std::initializer_list<std::string_view> keys);
+  std::span<const std::string_view> keys() const { return keys_; }
+  std::size_t size() const { return keys_.size(); }
+
+ private:
+  std::vector<std::string_view> keys_;
+};
+
+class Tape {
+ public:
+  void null();
+  void boolean(bool flag);
+  void number(double value);
+  void integer(std::int64_t value);
+  void unsigned_integer(std::uint64_t value);
+  // A count as an unsigned 32-bit number, saturated at 4294967295.
+  void count32(std::uint64_t value);
+  void string(std::string_view text);
+  template <typename Value>
+  void optional_string(const Value& text) {
+    if (text) string(*text);
+    else null();
+  }
+
+  // Followed by `length` values.
+  void array(std::size_t length);
+  // Followed by one value per key of the shape, in its order.
+  void object(const Shape& shape);
+  // An object whose keys are its own (a map): followed by one value per key.
+  void object(std::span<const std::string_view> keys);
+
+  // An array of `items`, each written by `write(tape, item)`.
+  template <typename Items, typename Write>
+  void array_of(const Items& items, Write&& write) {
+    array(items.size());
+    for (const auto& item : items) write(*this, item);
+  }
+  void strings(std::span<const std::string> texts);
+
+  napi_value to_js(napi_env env) const;
+
+ private:
+  void use_shape(std::uint32_t index);
+  std::uint32_t intern(std::string signature, std::span<const std::string_view> keys);
+
+  std::vector<double> ops_;
+  std::string text_;
+  bool text_is_ascii_ = true;
+  std::size_t text_end_ = 0;  // in UTF-16 units
+  std::vector<std::string> odd_;
+  std::vector<std::vector<std::string>> shapes_;  // the keys of each shape met
+  std::unordered_map<const Shape*, std::uint32_t> static_shapes_;
+  std::unordered_map<std::string, std::uint32_t> shapes_by_keys_;
+};
+
+}  // namespace common::napi
