@@ -16,6 +16,10 @@ namespace {
 // The tags of the tape, as the decoder reads them.
 enum Tag : int { null_tag, false_tag, true_tag, number_tag, text_tag, odd_text_tag, array_tag, object_tag };
 
+// A short tape of no objects (a plain value, a few numbers or texts) is
+// made directly: the builder's fixed cost would outweigh the values'.
+constexpr std::size_t most_direct_ops = 64;
+
 // Keys with their lengths, so that no two key lists share a signature.
 std::string signature_of(std::span<const std::string_view> keys) {
   std::string signature;
@@ -118,6 +122,7 @@ void Tape::string(std::string_view text) {
   }
   text_.append(text);
   text_end_ += *units;
+  if (shapes_.empty() && ops_.size() < most_direct_ops) text_byte_ends_.push_back(text_.size());
   ops_.push_back(text_tag);
   ops_.push_back(static_cast<double>(text_end_));
 }
@@ -164,25 +169,52 @@ napi_value builder_of(napi_env env, const std::vector<std::string>& keys) {
   return call_script(env, script(env, Script::generic_shape), {names});
 }
 
-// A tape of one plain value needs no builder.
-std::optional<napi_value> scalar_to_js(napi_env env, const std::vector<double>& ops, const std::string& text,
-                                       const std::vector<std::string>& odd) {
-  if (ops.empty() || ops.size() > 2) return std::nullopt;
-  switch (static_cast<int>(ops.front())) {
-    case null_tag: return make_null(env);
-    case false_tag: return make_bool(env, false);
-    case true_tag: return make_bool(env, true);
-    case number_tag: return make_double(env, ops[1]);
-    case text_tag: return make_string(env, text);
-    case odd_text_tag: return make_string(env, odd.front());
-    default: return std::nullopt;
+class DirectReader {
+ public:
+  DirectReader(napi_env env, const std::vector<double>& ops, const std::string& text,
+               const std::vector<std::size_t>& byte_ends, const std::vector<std::string>& odd)
+      : env_(env), ops_(ops), text_(text), byte_ends_(byte_ends), odd_(odd) {}
+
+  napi_value value() {
+    switch (static_cast<int>(ops_[p_++])) {
+      case null_tag: return make_null(env_);
+      case false_tag: return make_bool(env_, false);
+      case true_tag: return make_bool(env_, true);
+      case number_tag: return make_double(env_, ops_[p_++]);
+      case text_tag: return text();
+      case odd_text_tag: return make_string(env_, odd_[odd_index_++]);
+      default: {
+        const auto length = static_cast<std::uint32_t>(ops_[p_++]);
+        napi_value array = make_array(env_, length);
+        for (std::uint32_t index = 0; index < length; ++index) set_element(env_, array, index, value());
+        return array;
+      }
+    }
   }
-}
+
+ private:
+  napi_value text() {
+    ++p_;  // the UTF-16 end, which JS would slice at
+    const std::size_t from = text_index_ ? byte_ends_[text_index_ - 1] : 0;
+    const std::size_t to = byte_ends_[text_index_++];
+    return make_string(env_, std::string_view(text_).substr(from, to - from));
+  }
+
+  napi_env env_;
+  const std::vector<double>& ops_;
+  const std::string& text_;
+  const std::vector<std::size_t>& byte_ends_;
+  const std::vector<std::string>& odd_;
+  std::size_t p_ = 0;
+  std::size_t text_index_ = 0;
+  std::size_t odd_index_ = 0;
+};
 
 }  // namespace
 
 napi_value Tape::to_js(napi_env env) const {
-  if (const std::optional<napi_value> scalar = scalar_to_js(env, ops_, text_, odd_)) return *scalar;
+  if (shapes_.empty() && ops_.size() <= most_direct_ops)
+    return DirectReader(env, ops_, text_, text_byte_ends_, odd_).value();
   void* data = nullptr;
   napi_value buffer;
   check(napi_create_arraybuffer(env, ops_.size() * sizeof(double), &data, &buffer), "Failed to create an ArrayBuffer");

@@ -40,6 +40,8 @@ class Shape {
 
 class Tape {
  public:
+  Tape() { ops_.reserve(16); }
+
   void null();
   void boolean(bool flag);
   void number(double value);
@@ -68,6 +70,12 @@ class Tape {
     for (const auto& item : items) write(*this, item);
   }
   void strings(std::span<const std::string> texts);
+  // An array of unsigned integers (counts, ids).
+  template <typename Integers>
+  void unsigned_integers(const Integers& values) {
+    array(values.size());
+    for (const auto value : values) unsigned_integer(value);
+  }
 
   napi_value to_js(napi_env env) const;
 
@@ -79,10 +87,19 @@ class Tape {
   std::string text_;
   bool text_is_ascii_ = true;
   std::size_t text_end_ = 0;  // in UTF-16 units
+  std::vector<std::size_t> text_byte_ends_;  // kept while the tape may still be made directly
   std::vector<std::string> odd_;
   std::vector<std::vector<std::string>> shapes_;  // the keys of each shape met
   std::unordered_map<const Shape*, std::uint32_t> static_shapes_;
   std::unordered_map<std::string, std::uint32_t> shapes_by_keys_;
 };
+
+// The JS value of what `write(tape)` writes.
+template <typename Write>
+napi_value write_js(napi_env env, Write&& write) {
+  Tape tape;
+  write(tape);
+  return tape.to_js(env);
+}
 
 }  // namespace common::napi

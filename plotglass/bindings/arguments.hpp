@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <unordered_map>
@@ -89,6 +90,11 @@ auto zip_shortest(Make&& make, const Arrays&... arrays) {
 }
 
 inline Json read_json(napi_env env, napi_value value) { return json_from_js(env, value); }
+
+// Views of texts read, for analyses that take string views.
+inline std::vector<std::string_view> borrowed(const std::vector<std::string>& texts) {
+  return {texts.begin(), texts.end()};
+}
 
 // An unsigned 32-bit number, widened to the size the analyses count in.
 inline std::size_t read_size(napi_env env, napi_value value) { return read_u32(env, value); }

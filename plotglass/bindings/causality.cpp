@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "common/napi/readers.hpp"
-#include "common/napi/values.hpp"
-#include "plotglass/bindings/direct_values.hpp"
+#include "common/napi/tape.hpp"
+#include "plotglass/bindings/arguments.hpp"
 #include "plotglass/continuity/causal_engine.hpp"
 
 namespace plotglass::bindings::continuity {
@@ -16,47 +16,53 @@ namespace js = common::napi;
 namespace causal = plotglass::continuity::causal_engine;
 using common::napi::read_string_array;
 
-napi_value causal_result(napi_env env, const causal::CausalAnalysisResult& result) {
-  const js::ObjectShape<4> counterfactual(env, {"consequences", "plotNecessity", "question", "removedEvent"});
-  const js::ObjectShape<5> event(env, {"agent", "description", "eventType", "id", "scene"});
-  const js::ObjectShape<4> link(env, {"cause", "effect", "linkType", "strength"});
-  const js::ObjectShape<5> hole(env, {"causalGap", "description", "problem", "scene", "suggestion"});
-  RecurringTexts recurring(env);
-  return js::ObjectBuilder(env)
-      .add("causalDensity", number(env, result.causal_density))
-      .add("counterfactuals", js::make_array_of(env, result.counterfactuals,
-                                                [&](napi_env env, const causal::Counterfactual& c) {
-                                                  return counterfactual.build(
-                                                      env, {texts(env, c.consequences), number(env, c.plot_necessity),
-                                                            js::make_string(env, c.question),
-                                                            count(env, c.removed_event)});
-                                                }))
-      .add("events", js::make_array_of(env, result.events,
-                                       [&](napi_env env, const causal::CausalEvent& e) {
-                                         return event.build(
-                                             env, {e.agent ? recurring(*e.agent) : js::make_null(env),
-                                                   js::make_string(env, e.description),
-                                                   recurring(causal::name_of(e.event_type)),
-                                                   count(env, e.id), count(env, e.scene)});
-                                       }))
-      .add("links", js::make_array_of(env, result.links,
-                                      [&](napi_env env, const causal::CausalLink& l) {
-                                        return link.build(env, {count(env, l.cause), count(env, l.effect),
-                                                                recurring(causal::name_of(l.link_type)),
-                                                                number(env, l.strength)});
-                                      }))
-      .add("longestChain", count(env, result.longest_chain))
-      .add("plotCoherence", number(env, result.plot_coherence))
-      .add("plotHoles", js::make_array_of(env, result.plot_holes,
-                                          [&](napi_env env, const causal::PlotHole& h) {
-                                            return hole.build(env, {js::make_string(env, h.causal_gap),
-                                                                    js::make_string(env, h.description),
-                                                                    js::make_string(env, h.problem),
-                                                                    count(env, h.scene),
-                                                                    js::make_string(env, h.suggestion)});
-                                          }))
-      .add("structuralInsights", texts(env, result.structural_insights))
-      .build();
+using common::napi::Shape;
+using common::napi::Tape;
+
+// Keys in ascending byte order, as the JSON-like conversion gives them.
+const Shape counterfactual_shape{"consequences", "plotNecessity", "question", "removedEvent"};
+const Shape event_shape{"agent", "description", "eventType", "id", "scene"};
+const Shape link_shape{"cause", "effect", "linkType", "strength"};
+const Shape hole_shape{"causalGap", "description", "problem", "scene", "suggestion"};
+const Shape result_shape{"causalDensity", "counterfactuals", "events", "links", "longestChain",
+                         "plotCoherence", "plotHoles", "structuralInsights"};
+
+void write_causal_result(Tape& tape, const causal::CausalAnalysisResult& result) {
+  tape.object(result_shape);
+  tape.number(result.causal_density);
+  tape.array_of(result.counterfactuals, [](Tape& tape, const causal::Counterfactual& c) {
+    tape.object(counterfactual_shape);
+    tape.strings(c.consequences);
+    tape.number(c.plot_necessity);
+    tape.string(c.question);
+    tape.unsigned_integer(c.removed_event);
+  });
+  tape.array_of(result.events, [](Tape& tape, const causal::CausalEvent& e) {
+    tape.object(event_shape);
+    tape.optional_string(e.agent);
+    tape.string(e.description);
+    tape.string(causal::name_of(e.event_type));
+    tape.unsigned_integer(e.id);
+    tape.unsigned_integer(e.scene);
+  });
+  tape.array_of(result.links, [](Tape& tape, const causal::CausalLink& l) {
+    tape.object(link_shape);
+    tape.unsigned_integer(l.cause);
+    tape.unsigned_integer(l.effect);
+    tape.string(causal::name_of(l.link_type));
+    tape.number(l.strength);
+  });
+  tape.unsigned_integer(result.longest_chain);
+  tape.number(result.plot_coherence);
+  tape.array_of(result.plot_holes, [](Tape& tape, const causal::PlotHole& h) {
+    tape.object(hole_shape);
+    tape.string(h.causal_gap);
+    tape.string(h.description);
+    tape.string(h.problem);
+    tape.unsigned_integer(h.scene);
+    tape.string(h.suggestion);
+  });
+  tape.strings(result.structural_insights);
 }
 
 }  // namespace
@@ -65,7 +71,8 @@ napi_value analyze_causality(napi_env env, napi_callback_info info) {
   return js::call_frame<2>(env, info, [](napi_env env, auto args) {
     const std::vector<std::string> scenes = read_string_array(env, args[0]);
     const std::vector<std::string> characters = read_string_array(env, args[1]);
-    return causal_result(env, causal::analyze_causality(borrowed(scenes), borrowed(characters)));
+    const causal::CausalAnalysisResult result = causal::analyze_causality(borrowed(scenes), borrowed(characters));
+    return common::napi::write_js(env, [&](Tape& tape) { write_causal_result(tape, result); });
   });
 }
 

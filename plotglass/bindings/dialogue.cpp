@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/napi/readers.hpp"
-#include "common/napi/values.hpp"
+#include "common/napi/tape.hpp"
 #include "plotglass/bindings/arguments.hpp"
 #include "plotglass/bindings/json_value.hpp"
 #include "plotglass/craft/dialogue.hpp"
@@ -149,22 +149,18 @@ dialogue::DialogueLine read_dialogue_line_input(napi_env env, napi_value value) 
   return line;
 }
 
-// The lines straight to JS objects, with the keys in byte order as every
-// result has them: a scene gives many lines of two shapes, whose property
-// names are made once per call.
-napi_value dialogue_lines_to_js(napi_env env, const std::vector<dialogue::DialogueLine>& lines) {
-  using namespace common::napi;
-  const ObjectShape<6> tagged(env, {"confidence", "method", "quote", "sceneId", "speaker", "tagVerb"});
-  const ObjectShape<5> untagged(env, {"confidence", "method", "quote", "sceneId", "speaker"});
-  return make_array_of(env, lines, [&](napi_env env, const dialogue::DialogueLine& line) {
-    const napi_value confidence = make_double(env, line.confidence);
-    const napi_value method = make_string(env, line.method);
-    const napi_value quote = make_string(env, line.quote);
-    const napi_value scene_id = make_int64(env, static_cast<std::int64_t>(line.scene_id));
-    const napi_value speaker = make_string(env, line.speaker);
-    if (!line.tag_verb) return untagged.build(env, {confidence, method, quote, scene_id, speaker});
-    return tagged.build(env, {confidence, method, quote, scene_id, speaker, make_string(env, *line.tag_verb)});
-  });
+// Keys in ascending byte order, as every result has them.
+const common::napi::Shape tagged_line_shape{"confidence", "method", "quote", "sceneId", "speaker", "tagVerb"};
+const common::napi::Shape untagged_line_shape{"confidence", "method", "quote", "sceneId", "speaker"};
+
+void write_dialogue_line(common::napi::Tape& tape, const dialogue::DialogueLine& line) {
+  tape.object(line.tag_verb ? tagged_line_shape : untagged_line_shape);
+  tape.number(line.confidence);
+  tape.string(line.method);
+  tape.string(line.quote);
+  tape.unsigned_integer(line.scene_id);
+  tape.string(line.speaker);
+  if (line.tag_verb) tape.string(*line.tag_verb);
 }
 
 }  // namespace
@@ -174,7 +170,8 @@ napi_value extract_dialogue(napi_env env, napi_callback_info info) {
     const std::string text = read_string(env, args[0]);
     const std::uint32_t scene_id = read_u32(env, args[1]);
     const std::vector<std::string> known_characters = array_of(read_string)(env, args[2]);
-    return dialogue_lines_to_js(env, dialogue::extract_dialogue(text, scene_id, known_characters));
+    const std::vector<dialogue::DialogueLine> lines = dialogue::extract_dialogue(text, scene_id, known_characters);
+    return common::napi::write_js(env, [&](common::napi::Tape& tape) { tape.array_of(lines, write_dialogue_line); });
   });
 }
 

@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "common/napi/readers.hpp"
-#include "common/napi/values.hpp"
+#include "common/napi/tape.hpp"
 #include "plotglass/bindings/arguments.hpp"
-#include "plotglass/bindings/direct_values.hpp"
 #include "plotglass/bindings/entity_corrections.hpp"
 #include "plotglass/bindings/json_value.hpp"
 #include "plotglass/continuity/entity.hpp"
@@ -35,23 +34,22 @@ entity::EntityType read_entity_kind(const std::string& text) {
   return *kind;
 }
 
-// Entities and mentions come by the thousand from a whole manuscript: they
-// are built straight into JS objects of one shape each, with the keys in byte
-// order as every result has them, rather than through the JSON-like value.
+// Keys in ascending byte order, as the JSON-like conversion gives them.
+const common::napi::Shape entity_shape{"aliases", "canonical", "confidence", "id", "kind", "mentionCount",
+                                       "provenance"};
 
 napi_value entities_to_js(napi_env env, const std::vector<entity::Entity>& entities) {
-  namespace js = common::napi;
-  RecurringTexts string_of(env);
-  const js::ObjectShape<7> shape(env,
-                                 {"aliases", "canonical", "confidence", "id", "kind", "mentionCount", "provenance"});
-  return js::make_array_of(env, entities, [&](napi_env env, const entity::Entity& entity) {
-    return shape.build(
-        env, {js::make_array_of(env, entity.aliases,
-                                [](napi_env env, const std::string& alias) { return js::make_string(env, alias); }),
-              js::make_string(env, entity.canonical), js::make_double(env, entity.confidence),
-              js::make_string(env, entity.id), string_of(entity::to_string(entity.kind)),
-              js::make_int64(env, static_cast<std::int64_t>(entity.mention_count)),
-              string_of(plotglass::substrate::common_types::to_string(entity.provenance))});
+  return common::napi::write_js(env, [&](common::napi::Tape& tape) {
+    tape.array_of(entities, [](common::napi::Tape& tape, const entity::Entity& entity) {
+      tape.object(entity_shape);
+      tape.strings(entity.aliases);
+      tape.string(entity.canonical);
+      tape.number(entity.confidence);
+      tape.string(entity.id);
+      tape.string(entity::to_string(entity.kind));
+      tape.unsigned_integer(entity.mention_count);
+      tape.string(plotglass::substrate::common_types::to_string(entity.provenance));
+    });
   });
 }
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "common/napi/readers.hpp"
-#include "common/napi/values.hpp"
-#include "plotglass/bindings/direct_values.hpp"
+#include "common/napi/tape.hpp"
+#include "plotglass/bindings/arguments.hpp"
 #include "plotglass/continuity/epistemic_engine.hpp"
 
 namespace plotglass::bindings::continuity {
@@ -18,61 +18,70 @@ namespace js = common::napi;
 namespace epistemic = plotglass::continuity::epistemic_engine;
 using common::napi::read_string_array;
 
-napi_value character_states(napi_env env, const std::map<std::string, epistemic::EpistemicState>& states) {
-  const js::ObjectShape<4> shape(env, {"believesFalse", "character", "knows", "uncertainAbout"});
-  // Defined rather than assigned, so that any name, "__proto__" included,
-  // becomes an own property.
-  std::vector<napi_value> names;
-  std::vector<napi_value> values;
+using common::napi::Shape;
+using common::napi::Tape;
+
+// Keys in ascending byte order, as the JSON-like conversion gives them.
+const Shape state_shape{"believesFalse", "character", "knows", "uncertainAbout"};
+const Shape asymmetry_shape{"characterAdvantage", "dramaticIronyIntensity", "readerAdvantage", "scene",
+                            "totalHiddenBits"};
+const Shape fact_shape{"content", "establishedScene", "id", "importance"};
+const Shape revelation_shape{"bitsRevealed", "dramaticEffect", "factId", "revealedTo", "scene"};
+const Shape point_shape{"scene", "source", "suspenseLevel"};
+const Shape result_shape{"asymmetries", "characterStates", "epistemicInsights", "facts", "informationDensity",
+                         "manipulationScore", "peakSuspenseScene", "revelations", "suspenseCurve"};
+
+// Keyed by character name: any name, "__proto__" included, is an own property.
+void write_character_states(Tape& tape, const std::map<std::string, epistemic::EpistemicState>& states) {
+  std::vector<std::string_view> names;
+  names.reserve(states.size());
+  for (const auto& entry : states) names.push_back(entry.first);
+  tape.object(names);
   for (const auto& [name, state] : states) {
-    names.push_back(js::make_string(env, name));
-    values.push_back(shape.build(env, {ids(env, state.believes_false), js::make_string(env, state.character),
-                                       ids(env, state.knows), ids(env, state.uncertain_about)}));
+    tape.object(state_shape);
+    tape.unsigned_integers(state.believes_false);
+    tape.string(state.character);
+    tape.unsigned_integers(state.knows);
+    tape.unsigned_integers(state.uncertain_about);
   }
-  return js::make_object_with(env, names, values);
 }
 
-napi_value epistemic_result(napi_env env, const epistemic::EpistemicResult& result) {
-  const js::ObjectShape<5> asymmetry(
-      env, {"characterAdvantage", "dramaticIronyIntensity", "readerAdvantage", "scene", "totalHiddenBits"});
-  const js::ObjectShape<4> fact(env, {"content", "establishedScene", "id", "importance"});
-  const js::ObjectShape<5> revelation(env, {"bitsRevealed", "dramaticEffect", "factId", "revealedTo", "scene"});
-  const js::ObjectShape<3> point(env, {"scene", "source", "suspenseLevel"});
-  RecurringTexts recurring(env);
-  return js::ObjectBuilder(env)
-      .add("asymmetries", js::make_array_of(env, result.asymmetries,
-                                            [&](napi_env env, const epistemic::EpistemicAsymmetry& a) {
-                                              return asymmetry.build(
-                                                  env, {number(env, a.character_advantage),
-                                                        number(env, a.dramatic_irony_intensity),
-                                                        number(env, a.reader_advantage), count(env, a.scene),
-                                                        number(env, a.total_hidden_bits)});
-                                            }))
-      .add("characterStates", character_states(env, result.character_states))
-      .add("epistemicInsights", texts(env, result.epistemic_insights))
-      .add("facts", js::make_array_of(env, result.facts,
-                                      [&](napi_env env, const epistemic::StoryFact& f) {
-                                        return fact.build(env, {js::make_string(env, f.content),
-                                                                count(env, f.established_scene), count(env, f.id),
-                                                                number(env, f.importance)});
-                                      }))
-      .add("informationDensity", number(env, result.information_density))
-      .add("manipulationScore", number(env, result.manipulation_score))
-      .add("peakSuspenseScene", count(env, result.peak_suspense_scene))
-      .add("revelations", js::make_array_of(env, result.revelations,
-                                            [&](napi_env env, const epistemic::RevelationEvent& r) {
-                                              return revelation.build(
-                                                  env, {number(env, r.bits_revealed),
-                                                        recurring(r.dramatic_effect), count(env, r.fact_id),
-                                                        recurring(r.revealed_to),
-                                                        count(env, r.scene)});
-                                            }))
-      .add("suspenseCurve", js::make_array_of(env, result.suspense_curve,
-                                              [&](napi_env env, const epistemic::SuspensePoint& p) {
-                                                return point.build(env, {count(env, p.scene), recurring(p.source),
-                                                                         number(env, p.suspense_level)});
-                                              }))
-      .build();
+void write_epistemic_result(Tape& tape, const epistemic::EpistemicResult& result) {
+  tape.object(result_shape);
+  tape.array_of(result.asymmetries, [](Tape& tape, const epistemic::EpistemicAsymmetry& a) {
+    tape.object(asymmetry_shape);
+    tape.number(a.character_advantage);
+    tape.number(a.dramatic_irony_intensity);
+    tape.number(a.reader_advantage);
+    tape.unsigned_integer(a.scene);
+    tape.number(a.total_hidden_bits);
+  });
+  write_character_states(tape, result.character_states);
+  tape.strings(result.epistemic_insights);
+  tape.array_of(result.facts, [](Tape& tape, const epistemic::StoryFact& f) {
+    tape.object(fact_shape);
+    tape.string(f.content);
+    tape.unsigned_integer(f.established_scene);
+    tape.unsigned_integer(f.id);
+    tape.number(f.importance);
+  });
+  tape.number(result.information_density);
+  tape.number(result.manipulation_score);
+  tape.unsigned_integer(result.peak_suspense_scene);
+  tape.array_of(result.revelations, [](Tape& tape, const epistemic::RevelationEvent& r) {
+    tape.object(revelation_shape);
+    tape.number(r.bits_revealed);
+    tape.string(r.dramatic_effect);
+    tape.unsigned_integer(r.fact_id);
+    tape.string(r.revealed_to);
+    tape.unsigned_integer(r.scene);
+  });
+  tape.array_of(result.suspense_curve, [](Tape& tape, const epistemic::SuspensePoint& p) {
+    tape.object(point_shape);
+    tape.unsigned_integer(p.scene);
+    tape.string(p.source);
+    tape.number(p.suspense_level);
+  });
 }
 
 }  // namespace
@@ -82,8 +91,9 @@ napi_value track_epistemics(napi_env env, napi_callback_info info) {
     const std::vector<std::string> scenes = read_string_array(env, args[0]);
     const std::vector<std::string> characters = read_string_array(env, args[1]);
     const std::vector<std::string> pov_characters = read_string_array(env, args[2]);
-    return epistemic_result(
-        env, epistemic::track_epistemics(borrowed(scenes), borrowed(characters), borrowed(pov_characters)));
+    const epistemic::EpistemicResult result =
+        epistemic::track_epistemics(borrowed(scenes), borrowed(characters), borrowed(pov_characters));
+    return common::napi::write_js(env, [&](Tape& tape) { write_epistemic_result(tape, result); });
   });
 }
 

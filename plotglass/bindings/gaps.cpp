@@ -6,9 +6,8 @@
 #include <utility>
 
 #include "common/napi/readers.hpp"
-#include "common/napi/values.hpp"
+#include "common/napi/tape.hpp"
 #include "plotglass/bindings/arguments.hpp"
-#include "plotglass/bindings/direct_values.hpp"
 #include "plotglass/continuity/gap_analysis.hpp"
 
 namespace plotglass::bindings::continuity {
@@ -29,22 +28,24 @@ constexpr auto read_scene_range = [](napi_env env, napi_value value) {
 
 namespace gap_analysis = plotglass::continuity::gap_analysis;
 
-// One gap per item the host passes, so a long manuscript's result holds tens
-// of thousands: built straight into JS values like the epistemic and causal
-// results, reading as the JSON-like conversion would give it.
-napi_value gap_result(napi_env env, const gap_analysis::GapAnalysisResult& result) {
-  const js::ObjectShape<4> gap_shape(env, {"description", "gapType", "location", "suggestion"});
-  const js::ObjectShape<3> location_shape(env, {"affectedCharacters", "afterScene", "beforeScene"});
-  RecurringTexts recurring(env);
-  napi_value gaps = js::make_array_of(env, result.gaps, [&](napi_env env, const gap_analysis::NarrativeGap& gap) {
-    const gap_analysis::GapLocation& location = gap.location;
-    napi_value before = location.before_scene ? count(env, *location.before_scene) : js::make_null(env);
-    napi_value where =
-        location_shape.build(env, {texts(env, location.affected_characters), count(env, location.after_scene), before});
-    return gap_shape.build(env, {js::make_string(env, gap.description), recurring(gap_type_name(gap.gap_type)), where,
-                                 js::make_string(env, gap.suggestion)});
-  });
-  return js::ObjectBuilder(env).add("gaps", gaps).add("totalGapCount", count(env, result.total_gap_count)).build();
+using common::napi::Shape;
+using common::napi::Tape;
+
+// Keys in ascending byte order, as the JSON-like conversion gives them.
+const Shape gap_shape{"description", "gapType", "location", "suggestion"};
+const Shape location_shape{"affectedCharacters", "afterScene", "beforeScene"};
+const Shape result_shape{"gaps", "totalGapCount"};
+
+void write_gap(Tape& tape, const gap_analysis::NarrativeGap& gap) {
+  tape.object(gap_shape);
+  tape.string(gap.description);
+  tape.string(gap_type_name(gap.gap_type));
+  tape.object(location_shape);
+  tape.strings(gap.location.affected_characters);
+  tape.unsigned_integer(gap.location.after_scene);
+  if (gap.location.before_scene) tape.unsigned_integer(*gap.location.before_scene);
+  else tape.null();
+  tape.string(gap.suggestion);
 }
 
 }  // namespace
@@ -57,8 +58,13 @@ napi_value analyze_gaps(napi_env env, napi_callback_info info) {
     const auto ironies = array_of(read_scene_item)(env, args[3]);
     const std::uint32_t scene_count = read_u32(env, args[4]);
     const std::uint32_t climax_scene = read_u32(env, args[5]);
-    return gap_result(env,
-                      gap_analysis::analyze_gaps(promises, decisions, stall_zones, ironies, scene_count, climax_scene));
+    const gap_analysis::GapAnalysisResult result =
+        gap_analysis::analyze_gaps(promises, decisions, stall_zones, ironies, scene_count, climax_scene);
+    return common::napi::write_js(env, [&](Tape& tape) {
+      tape.object(result_shape);
+      tape.array_of(result.gaps, write_gap);
+      tape.unsigned_integer(result.total_gap_count);
+    });
   });
 }
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/napi/values.hpp"
+#include "common/napi/tape.hpp"
 #include "plotglass/bindings/arguments.hpp"
 #include "plotglass/bindings/json_value.hpp"
 #include "plotglass/structure/genre.hpp"
@@ -133,7 +133,8 @@ genre::Genre known_genre(const std::string& label) {
 
 napi_value list_structure_templates(napi_env env, napi_callback_info info) {
   return call_frame<0>(env, info, [](napi_env env, auto) {
-    return common::napi::make_array_of(env, templates::list_templates(), common::napi::make_string);
+    const std::vector<std::string> names = templates::list_templates();
+    return common::napi::write_js(env, [&](common::napi::Tape& tape) { tape.strings(names); });
   });
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/napi/readers.hpp"
-#include "common/napi/values.hpp"
+#include "common/napi/tape.hpp"
 #include "plotglass/bindings/arguments.hpp"
 #include "plotglass/bindings/json_value.hpp"
 #include "plotglass/craft/pacing.hpp"
@@ -79,18 +79,21 @@ pacing::PacingMetrics read_pacing_metrics_input(napi_env env, napi_value value) 
 // the host passes on with the next scene. Built directly rather than through
 // the JSON-like value (same keys in the same byte order, same numbers): the
 // noun list grows with the manuscript and crosses the boundary on every call.
+const common::napi::Shape density_shape{"actionDensity", "entityDensity", "newNounCount", "nounDensity",
+                                        "seenNouns", "totalNounCount"};
+
 napi_value scene_info_density_with_seen_nouns(napi_env env, const pacing::SceneInfoDensity& density,
                                               const pacing::SeenNouns& seen_nouns) {
-  return js::ObjectBuilder(env)
-      .add("actionDensity", js::make_double(env, density.action_density))
-      .add("entityDensity", js::make_double(env, density.entity_density))
-      .add("newNounCount", js::make_count(env, density.new_noun_count))
-      .add("nounDensity", js::make_double(env, density.noun_density))
-      .add("seenNouns", js::make_array_of(env, seen_nouns, js::make_string))
-      .add("totalNounCount", js::make_count(env, density.total_noun_count))
-      .build();
+  return common::napi::write_js(env, [&](common::napi::Tape& tape) {
+    tape.object(density_shape);
+    tape.number(density.action_density);
+    tape.number(density.entity_density);
+    tape.count32(density.new_noun_count);
+    tape.number(density.noun_density);
+    tape.array_of(seen_nouns, [](common::napi::Tape& tape, const std::string& noun) { tape.string(noun); });
+    tape.count32(density.total_noun_count);
+  });
 }
-
 
 }  // namespace
 

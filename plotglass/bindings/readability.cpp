@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/napi/readers.hpp"
-#include "common/napi/values.hpp"
+#include "common/napi/tape.hpp"
 #include "plotglass/bindings/arguments.hpp"
 #include "plotglass/craft/readability.hpp"
 
@@ -17,34 +17,35 @@ namespace js = common::napi;
 namespace readability = plotglass::craft::readability;
 using common::napi::call_frame;
 
-napi_value grade_levels_to_js(napi_env env, const readability::GradeLevels& levels) {
-  return js::ObjectBuilder(env)
-      .add("fkgl", js::make_string(env, levels.fkgl))
-      .add("gunningFog", js::make_string(env, levels.gunning_fog))
-      .add("ari", js::make_string(env, levels.ari))
-      .add("colemanLiau", js::make_string(env, levels.coleman_liau))
-      .add("fleschEase", js::make_string(env, levels.flesch_ease))
-      .add("daleChall", js::make_string(env, levels.dale_chall))
-      .build();
-}
+// In the order the records list their fields.
+const js::Shape grade_levels_shape{"fkgl", "gunningFog", "ari", "colemanLiau", "fleschEase", "daleChall"};
+const js::Shape readability_shape{"fkgl", "gunningFog", "smog", "ari", "colemanLiau", "fleschEase",
+                                  "daleChall", "sentenceCount", "wordCount", "syllableCount", "charCount",
+                                  "polysyllableCount", "gradeLevels", "readabilityVariance"};
 
-napi_value readability_to_js(napi_env env, const readability::ReadabilityResult& result) {
-  return js::ObjectBuilder(env)
-      .add("fkgl", js::make_double(env, result.fkgl))
-      .add("gunningFog", js::make_double(env, result.gunning_fog))
-      .add("smog", js::make_double(env, result.smog))
-      .add("ari", js::make_double(env, result.ari))
-      .add("colemanLiau", js::make_double(env, result.coleman_liau))
-      .add("fleschEase", js::make_double(env, result.flesch_ease))
-      .add("daleChall", js::make_double(env, result.dale_chall))
-      .add("sentenceCount", js::make_count(env, result.sentence_count))
-      .add("wordCount", js::make_count(env, result.word_count))
-      .add("syllableCount", js::make_count(env, result.syllable_count))
-      .add("charCount", js::make_count(env, result.char_count))
-      .add("polysyllableCount", js::make_count(env, result.polysyllable_count))
-      .add("gradeLevels", grade_levels_to_js(env, result.grade_levels))
-      .add("readabilityVariance", js::make_double(env, result.readability_variance))
-      .build();
+void write_readability(js::Tape& tape, const readability::ReadabilityResult& result) {
+  tape.object(readability_shape);
+  tape.number(result.fkgl);
+  tape.number(result.gunning_fog);
+  tape.number(result.smog);
+  tape.number(result.ari);
+  tape.number(result.coleman_liau);
+  tape.number(result.flesch_ease);
+  tape.number(result.dale_chall);
+  tape.count32(result.sentence_count);
+  tape.count32(result.word_count);
+  tape.count32(result.syllable_count);
+  tape.count32(result.char_count);
+  tape.count32(result.polysyllable_count);
+  const readability::GradeLevels& levels = result.grade_levels;
+  tape.object(grade_levels_shape);
+  tape.string(levels.fkgl);
+  tape.string(levels.gunning_fog);
+  tape.string(levels.ari);
+  tape.string(levels.coleman_liau);
+  tape.string(levels.flesch_ease);
+  tape.string(levels.dale_chall);
+  tape.number(result.readability_variance);
 }
 
 }  // namespace
@@ -52,7 +53,8 @@ napi_value readability_to_js(napi_env env, const readability::ReadabilityResult&
 napi_value compute_readability(napi_env env, napi_callback_info info) {
   return call_frame<1>(env, info, [](napi_env env, auto args) {
     const std::string text = read_string(env, args[0]);
-    return readability_to_js(env, readability::compute_readability(text));
+    const readability::ReadabilityResult result = readability::compute_readability(text);
+    return js::write_js(env, [&](js::Tape& tape) { write_readability(tape, result); });
   });
 }
 
