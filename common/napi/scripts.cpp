@@ -159,6 +159,25 @@ napi_value compiled(napi_env env, const std::string& name, std::string_view fact
   return function;
 }
 
+void append_string_literal(std::string& source, std::string_view key) {
+  constexpr char hex[] = "0123456789abcdef";
+  source += '"';
+  for (const char c : key) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+      source += '\\';
+      source += c;
+    } else if (byte < 0x20) {
+      source += "\\u00";
+      source += hex[byte >> 4];
+      source += hex[byte & 0xF];
+    } else {
+      source += c;
+    }
+  }
+  source += '"';
+}
+
 napi_value call_script(napi_env env, napi_value function, std::initializer_list<napi_value> arguments) {
   napi_value undefined;
   check(napi_get_undefined(env, &undefined), "Failed to get undefined");

@@ -35,6 +35,9 @@ napi_value compiled(napi_env env, const std::string& name, std::string_view fact
 // answers nullptr and the caller takes its uncompiled way.
 inline constexpr std::size_t most_compiled = 512;
 
+// Appends `text` as a JS string literal, for the source of a compiled function.
+void append_string_literal(std::string& source, std::string_view text);
+
 // Calls `function` with `this` undefined.
 napi_value call_script(napi_env env, napi_value function, std::initializer_list<napi_value> arguments);
 

@@ -50,33 +50,13 @@ std::optional<std::size_t> utf16_length(std::string_view text, bool& ascii) {
   return units;
 }
 
-// A JS string literal of a key, for the source of an object literal.
-void append_literal(std::string& source, std::string_view key) {
-  constexpr char hex[] = "0123456789abcdef";
-  source += '"';
-  for (const char c : key) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      source += '\\';
-      source += c;
-    } else if (byte < 0x20) {
-      source += "\\u00";
-      source += hex[byte >> 4];
-      source += hex[byte & 0xF];
-    } else {
-      source += c;
-    }
-  }
-  source += '"';
-}
-
 // `(value) => ({key: value(), ...})`: a literal's properties are the object's
 // own and are evaluated in order; "__proto__" only as a computed key.
 std::string shape_source(const std::vector<std::string>& keys) {
   std::string source = "(function () { return function (value) { return {";
   for (const std::string& key : keys) {
     if (key == "__proto__") source += "[\"__proto__\"]";
-    else append_literal(source, key);
+    else append_string_literal(source, key);
     source += ": value(), ";
   }
   source += "}; }; })";

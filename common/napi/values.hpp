@@ -1,32 +1,24 @@
 #pragma once
-// Builders of JS values from native ones. Each throws a Failure with the status
-// Node-API reported when a value cannot be created.
+// Builders of single JS values from native ones, for the plain values a
+// function answers and for the tape's own use; results of any size take the
+// tape (tape.hpp). Each throws a Failure with the status Node-API reported
+// when a value cannot be created.
 #include <node_api.h>
 
-#include <array>
 #include <cstdint>
-#include <span>
 #include <string_view>
-#include <vector>
 
 #include "common/napi/failure.hpp"
 
 namespace common::napi {
 
 napi_value make_string(napi_env env, std::string_view text);
-napi_value make_u32(napi_env env, std::uint32_t number);
-// A count as an unsigned 32-bit number, saturated at 4294967295.
-napi_value make_count(napi_env env, std::uint64_t count);
-napi_value make_int64(napi_env env, std::int64_t number);
 napi_value make_double(napi_env env, double number);
 napi_value make_bool(napi_env env, bool flag);
 napi_value make_null(napi_env env);
-napi_value make_object(napi_env env);
 napi_value make_array(napi_env env, std::size_t length);
 
 void set_element(napi_env env, napi_value array, std::uint32_t index, napi_value value);
-// Sets a property under a key of any content (a U+0000 inside is kept).
-void set_property(napi_env env, napi_value object, std::string_view key, napi_value value);
 
 // A JS array of `items`, each converted by `convert(env, item)`, in order.
 template <typename Items, typename Convert>
@@ -36,41 +28,5 @@ napi_value make_array_of(napi_env env, const Items& items, Convert&& convert) {
   for (const auto& item : items) set_element(env, array, index++, convert(env, item));
   return array;
 }
-
-// A JS object whose properties are defined in the order they are added, each
-// writable, enumerable and configurable.
-class ObjectBuilder {
- public:
-  explicit ObjectBuilder(napi_env env) : env_(env) {}
-  // `key` must outlive build(): use string literals.
-  ObjectBuilder& add(const char* key, napi_value value);
-  napi_value build() const;
-
- private:
-  napi_env env_;
-  std::vector<napi_property_descriptor> properties_;
-};
-
-// A JS object with one property per name, values in the same order, each
-// property writable, enumerable and configurable, defined in one step.
-napi_value make_object_with(napi_env env, std::span<const napi_value> names, std::span<const napi_value> values);
-
-// The property names of one kind of object, created once so that many
-// objects of that kind (the elements of a long result array) are built
-// without creating their names again.
-template <std::size_t N>
-class ObjectShape {
- public:
-  ObjectShape(napi_env env, const std::array<std::string_view, N>& keys) {
-    for (std::size_t index = 0; index < N; ++index) names_[index] = make_string(env, keys[index]);
-  }
-  // An object with `values` in key order.
-  napi_value build(napi_env env, const std::array<napi_value, N>& values) const {
-    return make_object_with(env, names_, values);
-  }
-
- private:
-  std::array<napi_value, N> names_;
-};
 
 }  // namespace common::napi

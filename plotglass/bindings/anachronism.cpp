@@ -28,7 +28,7 @@ namespace js = common::napi;
 
 napi_value analyze_scene(napi_env env, napi_callback_info info) {
   return js::call_frame<3>(env, info, [](napi_env env, auto args) {
-    const std::vector<std::string> words = array_of(read_string)(env, args[0]);
+    const std::vector<std::string> words = read_string_array(env, args[0]);
     const std::int32_t target_year = read_i32(env, args[1]);
     const std::uint32_t scene_id = read_u32(env, args[2]);
     return json_result(env, plotglass::continuity::anachronism::analyze_scene(words, target_year, scene_id));

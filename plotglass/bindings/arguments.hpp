@@ -25,6 +25,7 @@
 namespace plotglass::bindings {
 
 using common::napi::read_bool;
+using common::napi::read_string_array;
 using common::napi::read_f64;
 using common::napi::read_i32;
 using common::napi::read_string;

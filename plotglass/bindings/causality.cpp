@@ -14,7 +14,6 @@ namespace {
 
 namespace js = common::napi;
 namespace causal = plotglass::continuity::causal_engine;
-using common::napi::read_string_array;
 
 using common::napi::Shape;
 using common::napi::Tape;

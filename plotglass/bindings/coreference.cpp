@@ -43,7 +43,7 @@ napi_value coref_result_to_js(napi_env env, const coreference::CorefResult& resu
 napi_value resolve_coreferences(napi_env env, napi_callback_info info) {
   return call_frame<3>(env, info, [](napi_env env, auto args) {
     const std::string text = read_string(env, args[0]);
-    const std::vector<std::string> names = array_of(read_string)(env, args[1]);
+    const std::vector<std::string> names = read_string_array(env, args[1]);
     const std::optional<coreference::GenderMap> genders = optional_of(map_of(read_string))(env, args[2]);
     return coref_result_to_js(env, coreference::CoreferenceResolver::resolve(text, names, genders));
   });
@@ -51,8 +51,8 @@ napi_value resolve_coreferences(napi_env env, napi_callback_info info) {
 
 napi_value build_character_gender_map(napi_env env, napi_callback_info info) {
   return call_frame<2>(env, info, [](napi_env env, auto args) {
-    const std::vector<std::string> texts = array_of(read_string)(env, args[0]);
-    const std::vector<std::string> names = array_of(read_string)(env, args[1]);
+    const std::vector<std::string> texts = read_string_array(env, args[0]);
+    const std::vector<std::string> names = read_string_array(env, args[1]);
     return json_result(env, coreference::CoreferenceResolver::build_character_gender_map(texts, names));
   });
 }

@@ -169,7 +169,7 @@ napi_value extract_dialogue(napi_env env, napi_callback_info info) {
   return call_frame<3>(env, info, [](napi_env env, auto args) {
     const std::string text = read_string(env, args[0]);
     const std::uint32_t scene_id = read_u32(env, args[1]);
-    const std::vector<std::string> known_characters = array_of(read_string)(env, args[2]);
+    const std::vector<std::string> known_characters = read_string_array(env, args[2]);
     const std::vector<dialogue::DialogueLine> lines = dialogue::extract_dialogue(text, scene_id, known_characters);
     return common::napi::write_js(env, [&](common::napi::Tape& tape) { tape.array_of(lines, write_dialogue_line); });
   });
@@ -178,9 +178,9 @@ napi_value extract_dialogue(napi_env env, napi_callback_info info) {
 napi_value analyze_dialogue_realism(napi_env env, napi_callback_info info) {
   return call_frame<4>(env, info, [](napi_env env, auto args) {
     const std::vector<std::uint32_t> scenes = array_of(read_u32)(env, args[0]);
-    const std::vector<std::string> speakers = array_of(read_string)(env, args[1]);
-    const std::vector<std::string> texts = array_of(read_string)(env, args[2]);
-    const std::vector<std::string> characters = array_of(read_string)(env, args[3]);
+    const std::vector<std::string> speakers = read_string_array(env, args[1]);
+    const std::vector<std::string> texts = read_string_array(env, args[2]);
+    const std::vector<std::string> characters = read_string_array(env, args[3]);
     const auto lines = zip_shortest(
         [](std::uint32_t scene, const std::string& speaker, const std::string& text) {
           return dialogue_realism::DialogueTurn{scene, speaker, text};
@@ -194,7 +194,7 @@ napi_value analyze_dialogue_realism(napi_env env, napi_callback_info info) {
 napi_value analyze_dialogue_patterns(napi_env env, napi_callback_info info) {
   return call_frame<2>(env, info, [](napi_env env, auto args) {
     const std::vector<dialogue::DialogueLine> lines = array_of(read_dialogue_line_input)(env, args[0]);
-    const std::vector<std::string> characters = array_of(read_string)(env, args[1]);
+    const std::vector<std::string> characters = read_string_array(env, args[1]);
     return json_result(env, dialogue::analyze_dialogue_patterns(lines, characters));
   });
 }

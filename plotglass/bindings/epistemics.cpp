@@ -16,7 +16,6 @@ namespace {
 
 namespace js = common::napi;
 namespace epistemic = plotglass::continuity::epistemic_engine;
-using common::napi::read_string_array;
 
 using common::napi::Shape;
 using common::napi::Tape;

@@ -65,15 +65,15 @@ napi_value analyze_resolution(napi_env env, napi_callback_info info) {
 
 napi_value detect_themes_smart(napi_env env, napi_callback_info info) {
   return call_frame<2>(env, info, [](napi_env env, auto args) {
-    const std::vector<std::string> texts = array_of(read_string)(env, args[0]);
-    const std::vector<std::vector<std::string>> tokens = array_of(array_of(read_string))(env, args[1]);
+    const std::vector<std::string> texts = read_string_array(env, args[0]);
+    const std::vector<std::vector<std::string>> tokens = array_of(read_string_array)(env, args[1]);
     return json_result(env, theme::detect_themes_smart(texts, tokens));
   });
 }
 
 napi_value analyze_foreshadowing(napi_env env, napi_callback_info info) {
   return call_frame<2>(env, info, [](napi_env env, auto args) {
-    const std::vector<std::vector<std::string>> tokens = array_of(array_of(read_string))(env, args[0]);
+    const std::vector<std::vector<std::string>> tokens = array_of(read_string_array)(env, args[0]);
     const std::uint32_t scene_count = read_u32(env, args[1]);
     return json_result(env, foreshadow::analyze_foreshadowing(tokens, scene_count));
   });

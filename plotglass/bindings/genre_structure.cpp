@@ -140,7 +140,7 @@ napi_value list_structure_templates(napi_env env, napi_callback_info info) {
 
 napi_value detect_genre(napi_env env, napi_callback_info info) {
   return call_frame<4>(env, info, [](napi_env env, auto args) {
-    const std::vector<std::string> themes = array_of(read_string)(env, args[0]);
+    const std::vector<std::string> themes = read_string_array(env, args[0]);
     const std::vector<double> tension = array_of(read_f64)(env, args[1]);
     const double dialogue_ratio = read_f64(env, args[2]);
     const double fkgl = read_f64(env, args[3]);
@@ -166,7 +166,7 @@ napi_value get_genre_profile(napi_env env, napi_callback_info info) {
 napi_value detect_genre_smart(napi_env env, napi_callback_info info) {
   return call_frame<5>(env, info, [](napi_env env, auto args) {
     const std::string text = read_string(env, args[0]);
-    const std::vector<std::string> themes = array_of(read_string)(env, args[1]);
+    const std::vector<std::string> themes = read_string_array(env, args[1]);
     const std::vector<double> tension = array_of(read_f64)(env, args[2]);
     const double dialogue_ratio = read_f64(env, args[3]);
     const double fkgl = read_f64(env, args[4]);
@@ -178,7 +178,7 @@ napi_value validate_structure(napi_env env, napi_callback_info info) {
   return call_frame<3>(env, info, [](napi_env env, auto args) {
     const std::string name = read_string(env, args[0]);
     const std::vector<double> tension = array_of(read_f64)(env, args[1]);
-    const std::vector<std::string> labels = array_of(read_string)(env, args[2]);
+    const std::vector<std::string> labels = read_string_array(env, args[2]);
     return json_result(env, value_or_throw(templates::validate_structure(name, tension, labels)));
   });
 }
@@ -186,7 +186,7 @@ napi_value validate_structure(napi_env env, napi_callback_info info) {
 napi_value suggest_best_template(napi_env env, napi_callback_info info) {
   return call_frame<2>(env, info, [](napi_env env, auto args) {
     std::vector<double> tension = array_of(read_f64)(env, args[0]);
-    std::vector<std::string> labels = array_of(read_string)(env, args[1]);
+    std::vector<std::string> labels = read_string_array(env, args[1]);
     return json_result(env, templates::suggest_best_template(std::move(tension), std::move(labels)));
   });
 }

@@ -95,7 +95,7 @@ namespace js = common::napi;
 napi_value build_mental_model(napi_env env, napi_callback_info info) {
   return js::call_frame<4>(env, info, [](napi_env env, auto args) {
     std::vector<std::vector<std::string>> lists;
-    for (napi_value arg : args) lists.push_back(array_of(read_string)(env, arg));
+    for (napi_value arg : args) lists.push_back(read_string_array(env, arg));
     const auto borrowed = [&](std::size_t index) {
       return std::vector<std::string_view>(lists[index].begin(), lists[index].end());
     };

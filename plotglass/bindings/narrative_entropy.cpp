@@ -90,7 +90,7 @@ using common::napi::call_frame;
 napi_value compute_narrative_entropy(napi_env env, napi_callback_info info) {
   namespace entropy = plotglass::structure::narrative_entropy;
   return call_frame<5>(env, info, [](napi_env env, auto args) {
-    const std::vector<std::string> scene_texts = array_of(read_string)(env, args[0]);
+    const std::vector<std::string> scene_texts = read_string_array(env, args[0]);
     std::vector<entropy::Theme> themes;
     for (auto& [name, weight] : array_of(tuple_of(read_string, read_f64))(env, args[1]))
       themes.push_back({std::move(name), weight});

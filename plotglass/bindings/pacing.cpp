@@ -1,11 +1,13 @@
 // Pacing of scenes, their aggregate, and information density.
 #include "plotglass/bindings/craft.hpp"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "common/napi/bulk_readers.hpp"
 #include "common/napi/readers.hpp"
 #include "common/napi/tape.hpp"
 #include "plotglass/bindings/arguments.hpp"
@@ -75,10 +77,41 @@ pacing::PacingMetrics read_pacing_metrics_input(napi_env env, napi_value value) 
   return metrics;
 }
 
+// The same fields in the same order, for reading many records in one step.
+constexpr std::array<common::napi::RecordField, 9> pacing_metrics_fields = {{
+    {"sceneId", common::napi::FieldKind::u32},
+    {"dialogueRatio", common::napi::FieldKind::number},
+    {"isTalkingHead", common::napi::FieldKind::boolean},
+    {"velocity", common::napi::FieldKind::number},
+    {"wordCount", common::napi::FieldKind::u32},
+    {"entityDensity", common::napi::FieldKind::number},
+    {"nounDensity", common::napi::FieldKind::number},
+    {"informationNovelty", common::napi::FieldKind::number},
+    {"actionDensity", common::napi::FieldKind::number},
+}};
+
+std::vector<pacing::PacingMetrics> read_pacing_metrics_inputs(napi_env env, napi_value value) {
+  const auto flat = common::napi::read_records_in_bulk(env, value, "PacingMetricsInput", pacing_metrics_fields);
+  if (!flat) return array_of(read_pacing_metrics_input)(env, value);
+  std::vector<pacing::PacingMetrics> scenes(flat->size() / pacing_metrics_fields.size());
+  const double* field = flat->data();
+  for (pacing::PacingMetrics& metrics : scenes) {
+    metrics.scene_id = static_cast<std::uint32_t>(*field++);
+    metrics.dialogue_ratio = *field++;
+    metrics.is_talking_head = *field++ != 0;
+    metrics.velocity = *field++;
+    metrics.word_count = static_cast<std::uint32_t>(*field++);
+    metrics.entity_density = *field++;
+    metrics.noun_density = *field++;
+    metrics.information_novelty = *field++;
+    metrics.action_density = *field++;
+  }
+  return scenes;
+}
+
 // A scene's density beside the updated set of nouns seen, in byte order, which
-// the host passes on with the next scene. Built directly rather than through
-// the JSON-like value (same keys in the same byte order, same numbers): the
-// noun list grows with the manuscript and crosses the boundary on every call.
+// the host passes on with the next scene; keys in byte order as every result
+// has them.
 const common::napi::Shape density_shape{"actionDensity", "entityDensity", "newNounCount", "nounDensity",
                                         "seenNouns", "totalNounCount"};
 
@@ -109,7 +142,7 @@ napi_value analyze_pacing(napi_env env, napi_callback_info info) {
 
 napi_value aggregate_pacing(napi_env env, napi_callback_info info) {
   return call_frame<1>(env, info, [](napi_env env, auto args) {
-    const std::vector<pacing::PacingMetrics> scenes = array_of(read_pacing_metrics_input)(env, args[0]);
+    const std::vector<pacing::PacingMetrics> scenes = read_pacing_metrics_inputs(env, args[0]);
     const std::optional<pacing::AggregatedPacing> aggregated = pacing::aggregate_pacing(scenes);
     return json_result(env, aggregated ? Json(*aggregated) : Json());
   });
@@ -118,7 +151,7 @@ napi_value aggregate_pacing(napi_env env, napi_callback_info info) {
 napi_value analyze_scene_info_density(napi_env env, napi_callback_info info) {
   return call_frame<2>(env, info, [](napi_env env, auto args) {
     const std::string text = read_string(env, args[0]);
-    pacing::SeenNouns seen = pacing::seen_nouns_of(array_of(read_string)(env, args[1]));
+    pacing::SeenNouns seen = pacing::seen_nouns_of(read_string_array(env, args[1]));
     const pacing::SceneInfoDensity density = pacing::analyze_scene_info_density(text, seen);
     return scene_info_density_with_seen_nouns(env, density, seen);
   });

@@ -139,7 +139,7 @@ using common::napi::call_frame;
 
 napi_value build_promise_payoff_ledger(napi_env env, napi_callback_info info) {
   return call_frame<7>(env, info, [](napi_env env, auto args) {
-    const std::vector<std::string> scene_texts = array_of(read_string)(env, args[0]);
+    const std::vector<std::string> scene_texts = read_string_array(env, args[0]);
     const std::vector<std::size_t> word_counts = array_of(read_size)(env, args[1]);
     const std::string genre = read_string(env, args[2]);
     std::vector<promise_payoff::Setup> setups;

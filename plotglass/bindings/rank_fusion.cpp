@@ -21,7 +21,7 @@ using common::napi::call_frame;
 
 napi_value reciprocal_rank_fusion(napi_env env, napi_callback_info info) {
   return call_frame<3>(env, info, [](napi_env env, auto args) {
-    const std::vector<std::vector<std::string>> rankings = array_of(array_of(read_string))(env, args[0]);
+    const std::vector<std::vector<std::string>> rankings = array_of(read_string_array)(env, args[0]);
     const double k = read_f64(env, args[1]);
     const std::uint32_t limit = read_u32(env, args[2]);
     return json_result(env, lexical::reciprocal_rank_fusion(rankings, k, limit));

@@ -69,20 +69,18 @@ namespace {
 namespace subtext = plotglass::craft::subtext;
 using common::napi::call_frame;
 
-const auto read_texts = array_of(read_string);
-
 }  // namespace
 
 napi_value analyze_subtext(napi_env env, napi_callback_info info) {
   return call_frame<9>(env, info, [](napi_env env, auto args) {
-    const std::vector<std::string> scene_texts = read_texts(env, args[0]);
+    const std::vector<std::string> scene_texts = read_string_array(env, args[0]);
     std::vector<std::size_t> first_numbers = array_of(read_size)(env, args[1]);
-    std::vector<std::string> first_texts_a = read_texts(env, args[2]);
-    std::vector<std::string> first_texts_b = read_texts(env, args[3]);
-    std::vector<std::string> first_texts_c = read_texts(env, args[4]);
-    std::vector<std::string> second_texts_a = read_texts(env, args[5]);
+    std::vector<std::string> first_texts_a = read_string_array(env, args[2]);
+    std::vector<std::string> first_texts_b = read_string_array(env, args[3]);
+    std::vector<std::string> first_texts_c = read_string_array(env, args[4]);
+    std::vector<std::string> second_texts_a = read_string_array(env, args[5]);
     std::vector<std::size_t> second_numbers = array_of(read_size)(env, args[6]);
-    std::vector<std::string> second_texts_b = read_texts(env, args[7]);
+    std::vector<std::string> second_texts_b = read_string_array(env, args[7]);
     const std::string label = read_string(env, args[8]);
 
     const auto first = zip_shortest(

@@ -124,11 +124,11 @@ using common::napi::call_frame;
 
 napi_value track_thematic_argument(napi_env env, napi_callback_info info) {
   return call_frame<5>(env, info, [](napi_env env, auto args) {
-    const std::vector<std::string> texts = array_of(read_string)(env, args[0]);
+    const std::vector<std::string> texts = read_string_array(env, args[0]);
     std::vector<std::pair<std::string, double>> weighted_names;
     for (auto& [name, weight] : array_of(tuple_of(read_string, read_f64))(env, args[1]))
       weighted_names.emplace_back(std::move(name), weight);
-    const std::vector<std::string> names = array_of(read_string)(env, args[2]);
+    const std::vector<std::string> names = read_string_array(env, args[2]);
     std::vector<std::tuple<std::string, std::size_t, std::string>> triples;
     for (auto& [first, number, last] : array_of(tuple_of(read_string, read_u32, read_string))(env, args[3]))
       triples.emplace_back(std::move(first), number, std::move(last));

@@ -63,8 +63,6 @@ namespace {
 namespace voice = plotglass::craft::voice;
 using common::napi::call_frame;
 
-const auto read_texts = array_of(read_string);
-
 // A `CharacterVoiceProfileInput` object, a profile as JS passes it back: every
 // field required, copied as given.
 voice::CharacterVoiceProfile read_voice_profile(napi_env env, napi_value value) {
@@ -97,7 +95,7 @@ napi_value compare_voices(napi_env env, napi_callback_info info) {
 napi_value build_voice_profile(napi_env env, napi_callback_info info) {
   return call_frame<2>(env, info, [](napi_env env, auto args) {
     const std::string character = read_string(env, args[0]);
-    const std::vector<std::string> lines = read_texts(env, args[1]);
+    const std::vector<std::string> lines = read_string_array(env, args[1]);
     return json_result(env, voice::build_voice_profile(character, lines));
   });
 }
@@ -112,8 +110,8 @@ napi_value measure_voice_drift(napi_env env, napi_callback_info info) {
 
 napi_value analyze_character_voices(napi_env env, napi_callback_info info) {
   return call_frame<2>(env, info, [](napi_env env, auto args) {
-    std::vector<std::string> names = read_texts(env, args[0]);
-    std::vector<std::vector<std::string>> lines = array_of(read_texts)(env, args[1]);
+    std::vector<std::string> names = read_string_array(env, args[0]);
+    std::vector<std::vector<std::string>> lines = array_of(read_string_array)(env, args[1]);
     const auto characters = zip_shortest(
         [](const std::string& name, const std::vector<std::string>& spoken) { return std::pair{name, spoken}; }, names,
         lines);
@@ -124,8 +122,8 @@ napi_value analyze_character_voices(napi_env env, napi_callback_info info) {
 napi_value measure_voice_drift_from_text(napi_env env, napi_callback_info info) {
   return call_frame<3>(env, info, [](napi_env env, auto args) {
     const std::string character = read_string(env, args[0]);
-    const std::vector<std::string> baseline_lines = read_texts(env, args[1]);
-    const std::vector<std::string> current_lines = read_texts(env, args[2]);
+    const std::vector<std::string> baseline_lines = read_string_array(env, args[1]);
+    const std::vector<std::string> current_lines = read_string_array(env, args[2]);
     return json_result(env, voice::measure_voice_drift_from_text(character, baseline_lines, current_lines));
   });
 }

@@ -95,8 +95,8 @@ namespace js = common::napi;
 
 napi_value track_world_state(napi_env env, napi_callback_info info) {
   return js::call_frame<2>(env, info, [](napi_env env, auto args) {
-    const std::vector<std::string> scenes = array_of(read_string)(env, args[0]);
-    const std::vector<std::string> characters = array_of(read_string)(env, args[1]);
+    const std::vector<std::string> scenes = read_string_array(env, args[0]);
+    const std::vector<std::string> characters = read_string_array(env, args[1]);
     return json_result(env, value_or_throw(plotglass::continuity::world_state::track_world_state(scenes, characters)));
   });
 }
