@@ -35,41 +35,50 @@ std::u16string utf16_of(napi_env env, napi_value text) {
   return units;
 }
 
-// `(records) => Float64Array | undefined`, reading each field in order.
-std::string records_source(std::span<const RecordField> fields) {
-  std::string source =
-      "(function (ArrayOf, Float64ArrayOf) { return function (records) {\n"
-      "const count = records.length;\n"
-      "const out = new Float64ArrayOf(count * " + std::to_string(fields.size()) + ");\n"
-      "let p = 0;\n"
-      "for (let i = 0; i < count; i++) {\n"
-      "  const record = records[i];\n"
-      "  if (typeof record !== 'object' || record === null) return undefined;\n"
-      "  let value;\n";
-  for (const RecordField& field : fields) {
-    source += "  value = record[";
-    append_string_literal(source, field.key);
-    source += "];\n";
-    switch (field.kind) {
-      case FieldKind::number: source += "  if (typeof value !== 'number') return undefined;\n  out[p++] = value;\n"; break;
-      case FieldKind::u32: source += "  if (typeof value !== 'number') return undefined;\n  out[p++] = value >>> 0;\n"; break;
-      case FieldKind::boolean:
-        source += "  if (typeof value !== 'boolean') return undefined;\n  out[p++] = value ? 1 : 0;\n";
-        break;
-    }
+// The JS of one field: `value` checked and stored; a text joins `joined`.
+void append_field_source(std::string& source, FieldKind kind) {
+  switch (kind) {
+    case FieldKind::number: source += "  if (typeof value !== 'number') return undefined;\n  numbers[p++] = value;\n"; break;
+    case FieldKind::u32: source += "  if (typeof value !== 'number') return undefined;\n  numbers[p++] = value >>> 0;\n"; break;
+    case FieldKind::boolean:
+      source += "  if (typeof value !== 'boolean') return undefined;\n  numbers[p++] = value ? 1 : 0;\n";
+      break;
+    case FieldKind::text:
+      source += "  if (typeof value !== 'string') return undefined;\n  joined += value;\n  lengths[q++] = value.length;\n";
+      break;
   }
-  source += "}\nreturn out;\n}; })";
+}
+
+// `(elements) => [numbers, joined, lengths, elements seen] | undefined`, each
+// element checked by `element_check` and its fields read by `accessors`.
+std::string flattener_source(std::string_view element_check, std::span<const std::string> accessors,
+                             std::span<const FieldKind> kinds) {
+  std::size_t texts = 0;
+  for (const FieldKind kind : kinds) texts += kind == FieldKind::text ? 1 : 0;
+  std::string source =
+      "(function (ArrayOf, Float64ArrayOf, isArray) { return function (elements) {\n"
+      "const count = elements.length;\n"
+      "const numbers = new Float64ArrayOf(count * " + std::to_string(kinds.size() - texts) + ");\n"
+      "const lengths = new Float64ArrayOf(count * " + std::to_string(texts) + ");\n"
+      "const seen = new ArrayOf(count);\n"
+      "let joined = '';\n"
+      "let p = 0;\n"
+      "let q = 0;\n"
+      "for (let i = 0; i < count; i++) {\n"
+      "  const element = elements[i];\n"
+      "  if (" + std::string(element_check) + ") return undefined;\n"
+      "  seen[i] = element;\n"
+      "  let value;\n";
+  for (std::size_t index = 0; index < kinds.size(); ++index) {
+    source += "  value = element[" + accessors[index] + "];\n";
+    append_field_source(source, kinds[index]);
+  }
+  source += "}\nreturn [numbers, joined, lengths, seen];\n}; })";
   return source;
 }
 
-}  // namespace
-
-std::optional<std::vector<std::string>> read_strings_in_bulk(napi_env env, napi_value array) {
-  if (!worth_bulk(env, array)) return std::nullopt;
-  napi_value joined = call_script(env, script(env, Script::join_strings), {array});
-  if (is_undefined(env, joined)) return std::nullopt;
-  const std::u16string units = utf16_of(env, array_element(env, joined, 0));
-  const std::span<const double> lengths = doubles_of(env, array_element(env, joined, 1));
+std::vector<std::string> split_texts(napi_env env, napi_value joined, std::span<const double> lengths) {
+  const std::u16string units = utf16_of(env, joined);
   std::vector<std::string> texts;
   texts.reserve(lengths.size());
   std::size_t start = 0;
@@ -83,14 +92,59 @@ std::optional<std::vector<std::string>> read_strings_in_bulk(napi_env env, napi_
   return texts;
 }
 
-std::optional<std::span<const double>> read_records_in_bulk(napi_env env, napi_value array, std::string_view name,
-                                                            std::span<const RecordField> fields) {
+// Runs a compiled flattener; `plain_arrays` asks that every element be an
+// array as Node-API sees one (a proxy is not).
+std::optional<FlatFields> flatten(napi_env env, napi_value array, napi_value flattener, bool plain_arrays) {
+  if (!flattener) return std::nullopt;
+  napi_value flat = call_script(env, flattener, {array});
+  if (is_undefined(env, flat)) return std::nullopt;
+  if (plain_arrays) {
+    napi_value seen = array_element(env, flat, 3);
+    const std::uint32_t count = array_length(env, seen);
+    for (std::uint32_t index = 0; index < count; ++index) {
+      bool is_array = false;
+      check(napi_is_array(env, array_element(env, seen, index), &is_array), "Failed to check an array");
+      if (!is_array) return std::nullopt;
+    }
+  }
+  return FlatFields{doubles_of(env, array_element(env, flat, 0)),
+                    split_texts(env, array_element(env, flat, 1), doubles_of(env, array_element(env, flat, 2)))};
+}
+
+}  // namespace
+
+std::optional<std::vector<std::string>> read_strings_in_bulk(napi_env env, napi_value array) {
   if (!worth_bulk(env, array)) return std::nullopt;
-  napi_value reader = compiled(env, "records " + std::string(name), records_source(fields));
-  if (!reader) return std::nullopt;
-  napi_value values = call_script(env, reader, {array});
-  if (is_undefined(env, values)) return std::nullopt;
-  return doubles_of(env, values);
+  napi_value joined = call_script(env, script(env, Script::join_strings), {array});
+  if (is_undefined(env, joined)) return std::nullopt;
+  return split_texts(env, array_element(env, joined, 0), doubles_of(env, array_element(env, joined, 1)));
+}
+
+std::optional<FlatFields> read_records_in_bulk(napi_env env, napi_value array, std::string_view name,
+                                               std::span<const RecordField> fields) {
+  if (!worth_bulk(env, array)) return std::nullopt;
+  std::vector<std::string> accessors;
+  std::vector<FieldKind> kinds;
+  for (const RecordField& field : fields) {
+    std::string& accessor = accessors.emplace_back();
+    append_string_literal(accessor, field.key);
+    kinds.push_back(field.kind);
+  }
+  const std::string source =
+      flattener_source("typeof element !== 'object' || element === null", accessors, kinds);
+  return flatten(env, array, compiled(env, "records " + std::string(name), source), false);
+}
+
+std::optional<FlatFields> read_tuples_in_bulk(napi_env env, napi_value array, std::span<const FieldKind> kinds) {
+  if (!worth_bulk(env, array)) return std::nullopt;
+  std::vector<std::string> accessors;
+  std::string name = "tuples";
+  for (std::size_t index = 0; index < kinds.size(); ++index) {
+    accessors.push_back(std::to_string(index));
+    name += ' ' + std::to_string(static_cast<int>(kinds[index]));
+  }
+  const std::string check = "!isArray(element) || element.length < " + std::to_string(kinds.size());
+  return flatten(env, array, compiled(env, name, flattener_source(check, accessors, kinds)), true);
 }
 
 }  // namespace common::napi

@@ -22,20 +22,31 @@ inline constexpr std::uint32_t least_for_bulk = 16;
 // The texts of an array of strings.
 std::optional<std::vector<std::string>> read_strings_in_bulk(napi_env env, napi_value array);
 
-// How a record field is read: a number as it is, an unsigned 32-bit integer
-// as Node-API's reader makes it (fraction dropped, modulo 2^32, NaN and
-// infinities 0), a boolean as 0 or 1.
-enum class FieldKind { number, u32, boolean };
+// How a field is read: a number as it is, an unsigned 32-bit integer as
+// Node-API's reader makes it (fraction dropped, modulo 2^32, NaN and
+// infinities 0), a boolean as 0 or 1, a text as its UTF-8.
+enum class FieldKind { number, u32, boolean, text };
 
 struct RecordField {
   std::string_view key;
   FieldKind kind;
 };
 
-// The fields of every record of an array, record after record, each field in
-// the order given. `name` names the kind of record: its reader is compiled
-// once per environment. The values live as long as the current handle scope.
-std::optional<std::span<const double>> read_records_in_bulk(napi_env env, napi_value array, std::string_view name,
-                                                            std::span<const RecordField> fields);
+// The fields of every element, element after element, each in the order
+// given: the numbers (every field but texts) and the texts apart. The numbers
+// live as long as the current handle scope.
+struct FlatFields {
+  std::span<const double> numbers;
+  std::vector<std::string> texts;
+};
+
+// Objects with the given fields. `name` names the kind of record: its reader
+// is compiled once per environment.
+std::optional<FlatFields> read_records_in_bulk(napi_env env, napi_value array, std::string_view name,
+                                               std::span<const RecordField> fields);
+
+// Tuples: arrays of at least as many elements as kinds (extra ones ignored),
+// element i read as kinds[i].
+std::optional<FlatFields> read_tuples_in_bulk(napi_env env, napi_value array, std::span<const FieldKind> kinds);
 
 }  // namespace common::napi

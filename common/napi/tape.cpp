@@ -34,6 +34,10 @@ std::string signature_of(std::span<const std::string_view> keys) {
 // The UTF-16 length of a text, or nothing when it is not well-formed UTF-8;
 // `ascii` is cleared when it holds anything beyond ASCII.
 std::optional<std::size_t> utf16_length(std::string_view text, bool& ascii) {
+  // Most texts are ASCII: one pass the compiler vectorises tells.
+  unsigned char high = 0;
+  for (const char c : text) high |= static_cast<unsigned char>(c);
+  if (high < 0x80) return text.size();
   std::size_t units = 0;
   std::size_t pos = 0;
   while (pos < text.size()) {
@@ -66,6 +70,39 @@ std::string shape_source(const std::vector<std::string>& keys) {
 }  // namespace
 
 Shape::Shape(std::initializer_list<std::string_view> keys) : keys_(keys) {}
+
+namespace {
+
+// The buffers of the last tape of this thread, kept for the next: a long
+// result then writes into memory already there instead of growing fresh
+// buffers page by page on every call. Very large ones are let go.
+struct SpareBuffers {
+  std::vector<double> ops;
+  std::string text;
+  bool lent = false;
+};
+thread_local SpareBuffers spare;
+constexpr std::size_t most_kept_bytes = std::size_t{64} << 20;
+
+}  // namespace
+
+Tape::Tape() {
+  if (spare.lent) return;  // a tape written while another is (a nested call)
+  spare.lent = true;
+  borrowed_ = true;
+  ops_ = std::move(spare.ops);
+  text_ = std::move(spare.text);
+}
+
+Tape::~Tape() {
+  if (!borrowed_) return;
+  spare.lent = false;
+  if (ops_.capacity() * sizeof(double) + text_.capacity() > most_kept_bytes) return;
+  ops_.clear();
+  text_.clear();
+  spare.ops = std::move(ops_);
+  spare.text = std::move(text_);
+}
 
 void Tape::null() { ops_.push_back(null_tag); }
 

@@ -40,7 +40,10 @@ class Shape {
 
 class Tape {
  public:
-  Tape() { ops_.reserve(16); }
+  Tape();
+  ~Tape();
+  Tape(const Tape&) = delete;
+  Tape& operator=(const Tape&) = delete;
 
   void null();
   void boolean(bool flag);
@@ -83,6 +86,7 @@ class Tape {
   void use_shape(std::uint32_t index);
   std::uint32_t intern(std::string signature, std::span<const std::string_view> keys);
 
+  bool borrowed_ = false;  // the buffers are this thread's spare ones
   std::vector<double> ops_;
   std::string text_;
   bool text_is_ascii_ = true;

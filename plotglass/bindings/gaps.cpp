@@ -1,10 +1,15 @@
 // Narrative gaps: promises, decisions, stalls and ironies left open.
 #include "plotglass/bindings/continuity.hpp"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "common/napi/bulk_readers.hpp"
 #include "common/napi/readers.hpp"
 #include "common/napi/tape.hpp"
 #include "plotglass/bindings/arguments.hpp"
@@ -16,6 +21,8 @@ namespace js = common::napi;
 
 namespace {
 
+using common::napi::FieldKind;
+
 // (text, scene) as [string, number]; stall zones as [number, number].
 constexpr auto read_scene_item = [](napi_env env, napi_value value) {
   auto [text, scene] = tuple_of(read_string, read_u32)(env, value);
@@ -25,6 +32,30 @@ constexpr auto read_scene_range = [](napi_env env, napi_value value) {
   const auto [from, to] = tuple_of(read_u32, read_u32)(env, value);
   return std::pair<std::uint32_t, std::uint32_t>(from, to);
 };
+
+// Hosts pass thousands of items: read in one step where the bulk way can.
+std::vector<std::pair<std::string, std::uint32_t>> read_scene_items(napi_env env, napi_value value) {
+  constexpr std::array<FieldKind, 2> kinds{FieldKind::text, FieldKind::u32};
+  std::optional<common::napi::FlatFields> flat = common::napi::read_tuples_in_bulk(env, value, kinds);
+  if (!flat) return array_of(read_scene_item)(env, value);
+  std::vector<std::pair<std::string, std::uint32_t>> items;
+  items.reserve(flat->texts.size());
+  for (std::size_t index = 0; index < flat->texts.size(); ++index)
+    items.emplace_back(std::move(flat->texts[index]), static_cast<std::uint32_t>(flat->numbers[index]));
+  return items;
+}
+
+std::vector<std::pair<std::uint32_t, std::uint32_t>> read_scene_ranges(napi_env env, napi_value value) {
+  constexpr std::array<FieldKind, 2> kinds{FieldKind::u32, FieldKind::u32};
+  const std::optional<common::napi::FlatFields> flat = common::napi::read_tuples_in_bulk(env, value, kinds);
+  if (!flat) return array_of(read_scene_range)(env, value);
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> ranges;
+  ranges.reserve(flat->numbers.size() / 2);
+  for (std::size_t index = 0; index + 1 < flat->numbers.size(); index += 2)
+    ranges.emplace_back(static_cast<std::uint32_t>(flat->numbers[index]),
+                        static_cast<std::uint32_t>(flat->numbers[index + 1]));
+  return ranges;
+}
 
 namespace gap_analysis = plotglass::continuity::gap_analysis;
 
@@ -52,10 +83,10 @@ void write_gap(Tape& tape, const gap_analysis::NarrativeGap& gap) {
 
 napi_value analyze_gaps(napi_env env, napi_callback_info info) {
   return js::call_frame<6>(env, info, [](napi_env env, auto args) {
-    const auto promises = array_of(read_scene_item)(env, args[0]);
-    const auto decisions = array_of(read_scene_item)(env, args[1]);
-    const auto stall_zones = array_of(read_scene_range)(env, args[2]);
-    const auto ironies = array_of(read_scene_item)(env, args[3]);
+    const auto promises = read_scene_items(env, args[0]);
+    const auto decisions = read_scene_items(env, args[1]);
+    const auto stall_zones = read_scene_ranges(env, args[2]);
+    const auto ironies = read_scene_items(env, args[3]);
     const std::uint32_t scene_count = read_u32(env, args[4]);
     const std::uint32_t climax_scene = read_u32(env, args[5]);
     const gap_analysis::GapAnalysisResult result =

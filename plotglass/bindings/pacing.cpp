@@ -93,8 +93,8 @@ constexpr std::array<common::napi::RecordField, 9> pacing_metrics_fields = {{
 std::vector<pacing::PacingMetrics> read_pacing_metrics_inputs(napi_env env, napi_value value) {
   const auto flat = common::napi::read_records_in_bulk(env, value, "PacingMetricsInput", pacing_metrics_fields);
   if (!flat) return array_of(read_pacing_metrics_input)(env, value);
-  std::vector<pacing::PacingMetrics> scenes(flat->size() / pacing_metrics_fields.size());
-  const double* field = flat->data();
+  std::vector<pacing::PacingMetrics> scenes(flat->numbers.size() / pacing_metrics_fields.size());
+  const double* field = flat->numbers.data();
   for (pacing::PacingMetrics& metrics : scenes) {
     metrics.scene_id = static_cast<std::uint32_t>(*field++);
     metrics.dialogue_ratio = *field++;

@@ -83,3 +83,30 @@ test('long string arrays: texts beyond ASCII, lone surrogates, and the errors of
                      errorOf(() => plotglass.analyzeSceneInfoDensity('', [bad])));
   }
 });
+
+test('long tuple arrays: results as one by one, and every unusual tuple fails as it always has', () => {
+  const items = (prefix) => Array.from({ length: 30 }, (_, index) => [`${prefix} ${index}`, index * 3, 'ignored']);
+  const stalls = Array.from({ length: 30 }, (_, index) => [index, index + 2]);
+  const gapsOf = (promises, decisions, ranges, ironies) =>
+    plotglass.analyzeGaps(promises, decisions, ranges, ironies, 100, 80);
+  const long = gapsOf(items('promise'), items('decision'), stalls, items('irony'));
+  const pieces = [0, 10, 20].map((from) => gapsOf(items('promise').slice(from, from + 10),
+    items('decision').slice(from, from + 10), stalls.slice(from, from + 10), items('irony').slice(from, from + 10)));
+  const descriptions = (result) => result.gaps.map((gap) => gap.description).sort();
+  assert.deepEqual(descriptions(long), pieces.flatMap(descriptions).sort());
+
+  const spoilt = {
+    'a proxy tuple': new Proxy(['p', 1], {}),
+    'a short tuple': ['p'],
+    'a wrong kind': ['p', '1'],
+    'an object': { 0: 'p', 1: 1, length: 2 },
+    'a hole': undefined,
+  };
+  for (const [name, tuple] of Object.entries(spoilt)) {
+    const promises = items('promise');
+    promises[12] = tuple;
+    if (tuple === undefined) delete promises[12];
+    const one = tuple === undefined ? new Array(1) : [tuple];
+    assert.deepEqual(errorOf(() => gapsOf(promises, [], [], [])), errorOf(() => gapsOf(one, [], [], [])), name);
+  }
+});
