@@ -84,9 +84,16 @@ std::vector<std::string> split_texts(napi_env env, napi_value joined, std::span<
   std::size_t start = 0;
   for (const double length : lengths) {
     const auto count = static_cast<std::size_t>(length);
-    std::string& text = texts.emplace_back();
-    text.reserve(count);
-    utf8::append_utf16(text, units.data() + start, count);
+    const char16_t* first = units.data() + start;
+    char16_t high = 0;
+    for (std::size_t index = 0; index < count; ++index) high |= first[index];
+    if (high < 0x80) {
+      texts.emplace_back(first, first + count);
+    } else {
+      std::string& text = texts.emplace_back();
+      text.reserve(count);
+      utf8::append_utf16(text, first, count);
+    }
     start += count;
   }
   return texts;
