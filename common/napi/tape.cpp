@@ -177,11 +177,15 @@ void Tape::object(std::span<const std::string_view> keys) { use_shape(intern(sig
 
 namespace {
 
-// Each shape is built by an object literal compiled once per environment;
-// beyond the most kept, key by key.
+// A shape is built by an object literal compiled once per environment;
+// beyond the most kept, or for a map of many keys, key by key.
+constexpr std::size_t most_literal_keys = 128;
+
 napi_value builder_of(napi_env env, const std::vector<std::string>& keys) {
-  std::vector<std::string_view> views(keys.begin(), keys.end());
-  if (napi_value built = compiled(env, "shape" + signature_of(views), shape_source(keys))) return built;
+  if (keys.size() <= most_literal_keys) {
+    const std::vector<std::string_view> views(keys.begin(), keys.end());
+    if (napi_value built = compiled(env, "shape" + signature_of(views), shape_source(keys))) return built;
+  }
   napi_value names = make_array_of(env, keys, [](napi_env env, const std::string& key) { return make_string(env, key); });
   return call_script(env, script(env, Script::generic_shape), {names});
 }

@@ -74,3 +74,13 @@ test('built-ins broken after load change no result, in a worker thread', async (
   assert.ok(result.before > 1000);
   assert.ok(result.same, `results differ after the damage (${result.after} characters)`);
 });
+
+test('a map of many keys keeps them all, in byte order, "__proto__" as its own', () => {
+  const keys = Array.from({ length: 300 }, (_, index) => `key${String(index).padStart(3, '0')}`);
+  const text = `{${keys.map((key, index) => `"${key}": ${index}`).join(', ')}, "__proto__": "own"}`;
+  const back = probe.readJson(JSON.parse(text));
+  assert.deepEqual(Object.keys(back), ['__proto__', ...keys]);
+  assert.ok(Object.hasOwn(back, '__proto__'));
+  assert.equal(Object.getPrototypeOf(back), Object.prototype);
+  assert.equal(back.key299, 299);
+});
