@@ -1,5 +1,7 @@
 #include "common/napi/bulk_readers.hpp"
 
+#include <algorithm>
+
 #include "common/napi/failure.hpp"
 #include "common/napi/readers.hpp"
 #include "common/napi/scripts.hpp"
@@ -25,14 +27,6 @@ std::span<const double> doubles_of(napi_env env, napi_value typed_array) {
   check(napi_get_typedarray_info(env, typed_array, &type, &length, &data, nullptr, nullptr),
         "Failed to read a typed array");
   return {static_cast<const double*>(data), length};
-}
-
-std::u16string utf16_of(napi_env env, napi_value text) {
-  std::size_t length = 0;
-  check(napi_get_value_string_utf16(env, text, nullptr, 0, &length), "Failed to read a string");
-  std::u16string units(length, u'\0');
-  check(napi_get_value_string_utf16(env, text, units.data(), length + 1, &length), "Failed to read a string");
-  return units;
 }
 
 // The JS of one field: `value` checked and stored; a text joins `joined`.
@@ -77,24 +71,48 @@ std::string flattener_source(std::string_view element_check, std::span<const std
   return source;
 }
 
+// The joined text's UTF-8 (as Node-API writes it: a lone surrogate as
+// U+FFFD) cut into pieces of the given UTF-16 lengths. A surrogate pair cut
+// in two is two lone surrogates, as each piece read alone would give.
 std::vector<std::string> split_texts(napi_env env, napi_value joined, std::span<const double> lengths) {
-  const std::u16string units = utf16_of(env, joined);
+  const std::string bytes = read_string(env, joined);
+  constexpr std::string_view replacement = "\xEF\xBF\xBD";
   std::vector<std::string> texts;
   texts.reserve(lengths.size());
-  std::size_t start = 0;
+  std::size_t pos = 0;
+  bool low_half_pending = false;  // the previous piece ended inside a pair
   for (const double length : lengths) {
-    const auto count = static_cast<std::size_t>(length);
-    const char16_t* first = units.data() + start;
-    char16_t high = 0;
-    for (std::size_t index = 0; index < count; ++index) high |= first[index];
-    if (high < 0x80) {
-      texts.emplace_back(first, first + count);
-    } else {
-      std::string& text = texts.emplace_back();
-      text.reserve(count);
-      utf8::append_utf16(text, first, count);
+    auto units = static_cast<std::size_t>(length);
+    std::string& text = texts.emplace_back();
+    if (low_half_pending && units > 0) {
+      text.append(replacement);
+      --units;
+      low_half_pending = false;
+      pos += 4;
     }
-    start += count;
+    std::size_t from = pos;
+    while (units > 0) {
+      const std::size_t run_end = utf8::ascii_run_end(bytes, pos, std::min(bytes.size(), pos + units));
+      units -= run_end - pos;
+      pos = run_end;
+      if (units == 0) break;
+      const auto lead = static_cast<unsigned char>(bytes[pos]);
+      if (lead >= 0xF0) {
+        if (units == 1) {  // the high half ends this piece
+          text.append(bytes, from, pos - from).append(replacement);
+          from = pos;
+          low_half_pending = true;
+          units = 0;
+          break;
+        }
+        pos += 4;
+        units -= 2;
+      } else {
+        pos += lead >= 0xE0 ? 3 : 2;
+        --units;
+      }
+    }
+    if (!low_half_pending) text.append(bytes, from, pos - from);
   }
   return texts;
 }
@@ -137,8 +155,9 @@ std::optional<FlatFields> read_records_in_bulk(napi_env env, napi_value array, s
     append_string_literal(accessor, field.key);
     kinds.push_back(field.kind);
   }
-  const std::string source =
-      flattener_source("typeof element !== 'object' || element === null", accessors, kinds);
+  const auto source = [&] {
+    return flattener_source("typeof element !== 'object' || element === null", accessors, kinds);
+  };
   return flatten(env, array, compiled(env, "records " + std::string(name), source), false);
 }
 
@@ -150,8 +169,11 @@ std::optional<FlatFields> read_tuples_in_bulk(napi_env env, napi_value array, st
     accessors.push_back(std::to_string(index));
     name += ' ' + std::to_string(static_cast<int>(kinds[index]));
   }
-  const std::string check = "!isArray(element) || element.length < " + std::to_string(kinds.size());
-  return flatten(env, array, compiled(env, name, flattener_source(check, accessors, kinds)), true);
+  const auto source = [&] {
+    return flattener_source("!isArray(element) || element.length < " + std::to_string(kinds.size()), accessors,
+                            kinds);
+  };
+  return flatten(env, array, compiled(env, name, source), true);
 }
 
 }  // namespace common::napi

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "common/napi/failure.hpp"
 
@@ -87,7 +88,10 @@ struct Scripts {
   std::array<napi_ref, script_count> functions{};
   napi_ref intrinsics = nullptr;
   std::unordered_map<std::string, napi_ref> compiled;
+  std::unordered_set<std::string> met_once;  // asked for once, not compiled yet
 };
+
+constexpr std::size_t most_met_once = 4096;
 
 // The references are released with the environment itself.
 void release(napi_env, void* data, void*) { delete static_cast<Scripts*>(data); }
@@ -141,15 +145,21 @@ napi_value script(napi_env env, Script which) {
   return value_of(env, scripts_of(env).functions[static_cast<std::size_t>(which)]);
 }
 
-napi_value compiled(napi_env env, const std::string& name, std::string_view factory_source) {
+napi_value compiled(napi_env env, const std::string& name, const std::function<std::string()>& factory_source,
+                    Compile when) {
   Scripts& scripts = scripts_of(env);
   if (const auto found = scripts.compiled.find(name); found != scripts.compiled.end())
     return value_of(env, found->second);
   if (scripts.compiled.size() >= most_compiled) return nullptr;
+  if (when == Compile::when_met_again) {
+    if (scripts.met_once.size() >= most_met_once) scripts.met_once.clear();
+    if (scripts.met_once.insert(name).second) return nullptr;
+    scripts.met_once.erase(name);
+  }
   napi_value intrinsics = value_of(env, scripts.intrinsics);
   const std::array<napi_value, 3> built_ins{element(env, intrinsics, 0), element(env, intrinsics, 1),
                                             element(env, intrinsics, 2)};
-  napi_value factory = run(env, factory_source);
+  napi_value factory = run(env, factory_source());
   napi_value function;
   napi_value undefined;
   check(napi_get_undefined(env, &undefined), "Failed to get undefined");

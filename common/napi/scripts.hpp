@@ -8,6 +8,7 @@
 #include <node_api.h>
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -26,13 +27,19 @@ enum class Script {
 
 napi_value script(napi_env env, Script which);
 
-// `factory_source` evaluates to a function of the captured built-ins
-// (Array, Float64Array, isArray) that returns the function wanted; it is
-// compiled once per environment and kept under `name`.
-napi_value compiled(napi_env env, const std::string& name, std::string_view factory_source);
+// When a function asked for by name is compiled: at once, or only when it is
+// asked for again (in this call or a later one), so that what is met once
+// (the keys of a map) costs no compiling.
+enum class Compile { now, when_met_again };
 
-// How many functions `compiled` keeps per environment at most; beyond, it
-// answers nullptr and the caller takes its uncompiled way.
+// The function kept under `name`, compiled from `factory_source()` when it is
+// not kept yet; the source evaluates to a function of the captured built-ins
+// (Array, Float64Array, isArray) that returns the function wanted. Nothing
+// when it is not to be compiled yet, or when the environment keeps
+// `most_compiled` functions already: the caller then takes its uncompiled way.
+napi_value compiled(napi_env env, const std::string& name, const std::function<std::string()>& factory_source,
+                    Compile when = Compile::now);
+
 inline constexpr std::size_t most_compiled = 512;
 
 // Appends `text` as a JS string literal, for the source of a compiled function.

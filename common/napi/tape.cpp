@@ -155,13 +155,14 @@ void Tape::array(std::size_t length) {
 }
 
 void Tape::use_shape(std::uint32_t index) {
+  ++shapes_[index].uses;
   ops_.push_back(object_tag);
   ops_.push_back(index);
 }
 
 std::uint32_t Tape::intern(std::string signature, std::span<const std::string_view> keys) {
   const auto [found, added] = shapes_by_keys_.try_emplace(std::move(signature), shapes_.size());
-  if (added) shapes_.emplace_back(keys.begin(), keys.end());
+  if (added) shapes_.push_back({std::vector<std::string>(keys.begin(), keys.end()), 0});
   return found->second;
 }
 
@@ -177,14 +178,17 @@ void Tape::object(std::span<const std::string_view> keys) { use_shape(intern(sig
 
 namespace {
 
-// A shape is built by an object literal compiled once per environment;
-// beyond the most kept, or for a map of many keys, key by key.
+// A shape is built by an object literal compiled once per environment, from
+// the second time it is met (within a result or across results); the first
+// time, beyond the most kept, or for a map of many keys, key by key.
 constexpr std::size_t most_literal_keys = 128;
 
-napi_value builder_of(napi_env env, const std::vector<std::string>& keys) {
+napi_value builder_of(napi_env env, const std::vector<std::string>& keys, std::size_t uses) {
   if (keys.size() <= most_literal_keys) {
     const std::vector<std::string_view> views(keys.begin(), keys.end());
-    if (napi_value built = compiled(env, "shape" + signature_of(views), shape_source(keys))) return built;
+    const Compile when = uses > 1 ? Compile::now : Compile::when_met_again;
+    if (napi_value built = compiled(env, "shape" + signature_of(views), [&] { return shape_source(keys); }, when))
+      return built;
   }
   napi_value names = make_array_of(env, keys, [](napi_env env, const std::string& key) { return make_string(env, key); });
   return call_script(env, script(env, Script::generic_shape), {names});
@@ -251,7 +255,7 @@ napi_value Tape::to_js(napi_env env) const {
   napi_value odd = make_array_of(env, odd_, [](napi_env env, const std::string& piece) { return make_string(env, piece); });
   napi_value shapes = make_array(env, shapes_.size());
   for (std::uint32_t index = 0; index < shapes_.size(); ++index)
-    set_element(env, shapes, index, builder_of(env, shapes_[index]));
+    set_element(env, shapes, index, builder_of(env, shapes_[index].keys, shapes_[index].uses));
   return call_script(env, script(env, Script::decode_tape), {ops, text, odd, shapes});
 }
 

@@ -93,7 +93,11 @@ class Tape {
   std::size_t text_end_ = 0;  // in UTF-16 units
   std::vector<std::size_t> text_byte_ends_;  // kept while the tape may still be made directly
   std::vector<std::string> odd_;
-  std::vector<std::vector<std::string>> shapes_;  // the keys of each shape met
+  struct ShapeUse {
+    std::vector<std::string> keys;
+    std::size_t uses = 0;  // objects of the shape on this tape
+  };
+  std::vector<ShapeUse> shapes_;
   std::unordered_map<const Shape*, std::uint32_t> static_shapes_;
   std::unordered_map<std::string, std::uint32_t> shapes_by_keys_;
 };

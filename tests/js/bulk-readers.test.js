@@ -110,3 +110,13 @@ test('long tuple arrays: results as one by one, and every unusual tuple fails as
     assert.deepEqual(errorOf(() => gapsOf(promises, [], [], [])), errorOf(() => gapsOf(one, [], [], [])), name);
   }
 });
+
+test('long string arrays cut surrogate pairs, texts beyond ASCII and empty texts as each text alone', () => {
+  const { loadProbe } = require('./addons');
+  const probe = loadProbe();
+  const texts = ['a', '', 'caf\u00e9', '\u{1D11E}', 'x\uD834', '\uDD1E', '', '\uD834', '', '\uDD1Ey', 'lone\uDC00',
+    '\u{1F600}\u{1F600}', 'end\uD800'];
+  const long = [...texts, ...texts, ...Array.from({ length: 10 }, (_, index) => `plain ${index}`)];
+  assert.ok(long.length >= 16);
+  assert.deepEqual(probe.readTextArray(long), long.map((text) => text.toWellFormed()));
+});

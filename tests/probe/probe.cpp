@@ -50,7 +50,7 @@ napi_value read_text(napi_env env, napi_callback_info info) { return echo(env, i
 napi_value read_u32_value(napi_env env, napi_callback_info info) { return echo(env, info, read_u32); }
 napi_value read_i32_value(napi_env env, napi_callback_info info) { return echo(env, info, read_i32); }
 napi_value read_bool_value(napi_env env, napi_callback_info info) { return echo(env, info, read_bool); }
-napi_value read_text_array(napi_env env, napi_callback_info info) { return echo(env, info, array_of(read_string)); }
+napi_value read_text_array(napi_env env, napi_callback_info info) { return echo(env, info, read_string_array); }
 napi_value read_json_value(napi_env env, napi_callback_info info) { return echo(env, info, read_json); }
 
 napi_value read_f64_value(napi_env env, napi_callback_info info) {
