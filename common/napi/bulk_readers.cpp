@@ -73,15 +73,22 @@ std::string flattener_source(std::string_view element_check, std::span<const std
 
 // The joined text's UTF-8 (as Node-API writes it: a lone surrogate as
 // U+FFFD) cut into pieces of the given UTF-16 lengths. A surrogate pair cut
-// in two is two lone surrogates, as each piece read alone would give.
-std::vector<std::string> split_texts(napi_env env, napi_value joined, std::span<const double> lengths) {
+// in two is two lone surrogates, as each piece read alone would give. A
+// length of -1 is the next of `apart`, read alone.
+std::vector<std::string> split_texts(napi_env env, napi_value joined, std::span<const double> lengths,
+                                     napi_value apart = nullptr) {
   const std::string bytes = read_string(env, joined);
   constexpr std::string_view replacement = "\xEF\xBF\xBD";
   std::vector<std::string> texts;
   texts.reserve(lengths.size());
   std::size_t pos = 0;
   bool low_half_pending = false;  // the previous piece ended inside a pair
+  std::uint32_t next_apart = 0;
   for (const double length : lengths) {
+    if (length < 0) {
+      texts.push_back(read_string(env, array_element(env, apart, next_apart++)));
+      continue;
+    }
     auto units = static_cast<std::size_t>(length);
     std::string& text = texts.emplace_back();
     if (low_half_pending && units > 0) {
@@ -142,7 +149,8 @@ std::optional<std::vector<std::string>> read_strings_in_bulk(napi_env env, napi_
   if (!worth_bulk(env, array)) return std::nullopt;
   napi_value joined = call_script(env, script(env, Script::join_strings), {array});
   if (is_undefined(env, joined)) return std::nullopt;
-  return split_texts(env, array_element(env, joined, 0), doubles_of(env, array_element(env, joined, 1)));
+  return split_texts(env, array_element(env, joined, 0), doubles_of(env, array_element(env, joined, 1)),
+                     array_element(env, joined, 2));
 }
 
 std::optional<FlatFields> read_records_in_bulk(napi_env env, napi_value array, std::string_view name,

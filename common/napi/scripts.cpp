@@ -64,19 +64,27 @@ function genericShape(keys) {
   };
 }
 
-// An array of strings as one text and the length of each; anything else
-// (a hole, a wrong kind) answers undefined.
+// An array of strings as one text and the length of each, a long string
+// apart (its length -1) so that it is not copied twice; anything else (a
+// hole, a wrong kind) answers undefined.
 function joinStrings(array) {
   const count = array.length;
   const lengths = new Float64ArrayOf(count);
+  const long = new ArrayOf(0);
+  let longCount = 0;
   let joined = '';
   for (let i = 0; i < count; i++) {
     const text = array[i];
     if (typeof text !== 'string') return undefined;
-    joined += text;
-    lengths[i] = text.length;
+    if (text.length > 256) {
+      long[longCount++] = text;
+      lengths[i] = -1;
+    } else {
+      joined += text;
+      lengths[i] = text.length;
+    }
   }
-  return [joined, lengths];
+  return [joined, lengths, long];
 }
 
 return [decodeTape, genericShape, joinStrings, [ArrayOf, Float64ArrayOf, isArray]];

@@ -22,7 +22,7 @@ void prepare_scripts(napi_env env);
 enum class Script {
   decode_tape,    // (ops, text, odd, shapes) -> the value the tape holds
   generic_shape,  // (keys) -> a builder of objects with those keys, no compiling
-  join_strings,   // (array) -> [joined, Float64Array of lengths] or undefined
+  join_strings,   // (array) -> [joined, Float64Array of lengths, long texts apart] or undefined
 };
 
 napi_value script(napi_env env, Script which);

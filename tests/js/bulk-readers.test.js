@@ -115,7 +115,8 @@ test('long string arrays cut surrogate pairs, texts beyond ASCII and empty texts
   const { loadProbe } = require('./addons');
   const probe = loadProbe();
   const texts = ['a', '', 'caf\u00e9', '\u{1D11E}', 'x\uD834', '\uDD1E', '', '\uD834', '', '\uDD1Ey', 'lone\uDC00',
-    '\u{1F600}\u{1F600}', 'end\uD800'];
+    '\u{1F600}\u{1F600}', 'end\uD800', 'long \u00e9'.repeat(100), '\uDC00 after a long text', 'x\uD800',
+    '\uD83D'.repeat(300), '\uDE00y'];
   const long = [...texts, ...texts, ...Array.from({ length: 10 }, (_, index) => `plain ${index}`)];
   assert.ok(long.length >= 16);
   assert.deepEqual(probe.readTextArray(long), long.map((text) => text.toWellFormed()));
