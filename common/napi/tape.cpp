@@ -16,7 +16,7 @@ namespace {
 // The tags of the tape, as the decoder reads them.
 enum Tag : int { null_tag, false_tag, true_tag, number_tag, text_tag, odd_text_tag, array_tag, object_tag };
 
-// A short tape of no objects (a plain value, a few numbers or texts) is
+// A short tape (a plain value, a few numbers, texts or small objects) is
 // made directly: the builder's fixed cost would outweigh the values'.
 constexpr std::size_t most_direct_ops = 64;
 
@@ -79,6 +79,7 @@ namespace {
 struct SpareBuffers {
   std::vector<double> ops;
   std::string text;
+  std::vector<std::size_t> text_byte_ends;
   bool lent = false;
 };
 thread_local SpareBuffers spare;
@@ -92,6 +93,7 @@ Tape::Tape() {
   borrowed_ = true;
   ops_ = std::move(spare.ops);
   text_ = std::move(spare.text);
+  text_byte_ends_ = std::move(spare.text_byte_ends);
 }
 
 Tape::~Tape() {
@@ -100,8 +102,10 @@ Tape::~Tape() {
   if (ops_.capacity() * sizeof(double) + text_.capacity() > most_kept_bytes) return;
   ops_.clear();
   text_.clear();
+  text_byte_ends_.clear();
   spare.ops = std::move(ops_);
   spare.text = std::move(text_);
+  spare.text_byte_ends = std::move(text_byte_ends_);
 }
 
 void Tape::null() { ops_.push_back(null_tag); }
@@ -139,7 +143,7 @@ void Tape::string(std::string_view text) {
   }
   text_.append(text);
   text_end_ += *units;
-  if (shapes_.empty() && ops_.size() < most_direct_ops) text_byte_ends_.push_back(text_.size());
+  if (ops_.size() < most_direct_ops) text_byte_ends_.push_back(text_.size());
   ops_.push_back(text_tag);
   ops_.push_back(static_cast<double>(text_end_));
 }
@@ -197,8 +201,9 @@ napi_value builder_of(napi_env env, const std::vector<std::string>& keys, std::s
 class DirectReader {
  public:
   DirectReader(napi_env env, const std::vector<double>& ops, const std::string& text,
-               const std::vector<std::size_t>& byte_ends, const std::vector<std::string>& odd)
-      : env_(env), ops_(ops), text_(text), byte_ends_(byte_ends), odd_(odd) {}
+               const std::vector<std::size_t>& byte_ends, const std::vector<std::string>& odd,
+               const std::vector<Tape::ShapeUse>& shapes)
+      : env_(env), ops_(ops), text_(text), byte_ends_(byte_ends), odd_(odd), shapes_(shapes) {}
 
   napi_value value() {
     switch (static_cast<int>(ops_[p_++])) {
@@ -208,6 +213,7 @@ class DirectReader {
       case number_tag: return make_double(env_, ops_[p_++]);
       case text_tag: return text();
       case odd_text_tag: return make_string(env_, odd_[odd_index_++]);
+      case object_tag: return object(shapes_[static_cast<std::size_t>(ops_[p_++])].keys);
       default: {
         const auto length = static_cast<std::uint32_t>(ops_[p_++]);
         napi_value array = make_array(env_, length);
@@ -218,6 +224,20 @@ class DirectReader {
   }
 
  private:
+  // Defined in one step, so that every key, "__proto__" included, is an own
+  // property.
+  napi_value object(const std::vector<std::string>& keys) {
+    constexpr auto plain = static_cast<napi_property_attributes>(napi_writable | napi_enumerable | napi_configurable);
+    std::vector<napi_property_descriptor> properties;
+    properties.reserve(keys.size());
+    for (const std::string& key : keys)
+      properties.push_back({nullptr, make_string(env_, key), nullptr, nullptr, nullptr, value(), plain, nullptr});
+    napi_value object;
+    check(napi_create_object(env_, &object), "Failed to create object");
+    check(napi_define_properties(env_, object, properties.size(), properties.data()), "Failed to define properties");
+    return object;
+  }
+
   napi_value text() {
     ++p_;  // the UTF-16 end, which JS would slice at
     const std::size_t from = text_index_ ? byte_ends_[text_index_ - 1] : 0;
@@ -230,6 +250,7 @@ class DirectReader {
   const std::string& text_;
   const std::vector<std::size_t>& byte_ends_;
   const std::vector<std::string>& odd_;
+  const std::vector<Tape::ShapeUse>& shapes_;
   std::size_t p_ = 0;
   std::size_t text_index_ = 0;
   std::size_t odd_index_ = 0;
@@ -238,8 +259,7 @@ class DirectReader {
 }  // namespace
 
 napi_value Tape::to_js(napi_env env) const {
-  if (shapes_.empty() && ops_.size() <= most_direct_ops)
-    return DirectReader(env, ops_, text_, text_byte_ends_, odd_).value();
+  if (ops_.size() <= most_direct_ops) return DirectReader(env, ops_, text_, text_byte_ends_, odd_, shapes_).value();
   void* data = nullptr;
   napi_value buffer;
   check(napi_create_arraybuffer(env, ops_.size() * sizeof(double), &data, &buffer), "Failed to create an ArrayBuffer");

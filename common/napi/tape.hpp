@@ -82,6 +82,12 @@ class Tape {
 
   napi_value to_js(napi_env env) const;
 
+ // The keys of each kind of object met, and how many objects of it there are.
+  struct ShapeUse {
+    std::vector<std::string> keys;
+    std::size_t uses = 0;
+  };
+
  private:
   void use_shape(std::uint32_t index);
   std::uint32_t intern(std::string signature, std::span<const std::string_view> keys);
@@ -93,10 +99,6 @@ class Tape {
   std::size_t text_end_ = 0;  // in UTF-16 units
   std::vector<std::size_t> text_byte_ends_;  // kept while the tape may still be made directly
   std::vector<std::string> odd_;
-  struct ShapeUse {
-    std::vector<std::string> keys;
-    std::size_t uses = 0;  // objects of the shape on this tape
-  };
   std::vector<ShapeUse> shapes_;
   std::unordered_map<const Shape*, std::uint32_t> static_shapes_;
   std::unordered_map<std::string, std::uint32_t> shapes_by_keys_;

@@ -104,6 +104,8 @@ void write(common::napi::Tape& tape, const Json& value) {
 void write_json(common::napi::Tape& tape, const Json& value) { write(tape, value); }
 
 napi_value json_to_js(napi_env env, const Json& value) {
+  // A lone text is what the tape would make of it, without the tape.
+  if (value.is_string()) return common::napi::make_string(env, value.get_ref<const std::string&>());
   common::napi::Tape tape;
   write(tape, value);
   return tape.to_js(env);
