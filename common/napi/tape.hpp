@@ -13,6 +13,8 @@
 // - an object's properties are its own, in the order written (integer-like
 //   keys first, as JS orders them), "__proto__" included;
 // - a text is the JS string of its UTF-8 (a stray byte becomes U+FFFD).
+// A short tape is made with Node-API's own calls instead, which cost less
+// there; the rule is the same.
 #include <node_api.h>
 
 #include <cstddef>
@@ -32,7 +34,6 @@ class Shape {
  public:
   Shape(std::initializer_list<std::string_view> keys);
   std::span<const std::string_view> keys() const { return keys_; }
-  std::size_t size() const { return keys_.size(); }
 
  private:
   std::vector<std::string_view> keys_;
