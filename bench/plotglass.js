@@ -1,14 +1,18 @@
 'use strict';
 // Speed of libplotglass's analyses over whole novels, results converted to JS
 // included. Run by hand:
-//   node bench/plotglass.js [calls] [suite ...]
+//   node bench/plotglass.js [calls] [suite ...] [--against DIR]
 // Each suite (a file of bench/plotglass/) lists its cases; every case runs over
 // the reference novel (Pride and Prejudice) and over all six corpus novels as
 // one manuscript, and prints milliseconds per call (median and fastest of
 // `calls`, after one warm-up call) and the cost per byte of the six novels
 // relative to the reference (1.0 is linear). Peak memory closes the report.
+// With `--against DIR`, the add-on built in DIR (for example /work/baseline) is
+// loaded beside this one and every case runs over the reference novel with
+// the two builds' calls alternating: the median of the other build, of this
+// one, and the ratio this / other.
 const path = require('node:path');
-const { timeCalls } = require('./time-calls');
+const { timeCalls, timeAlternating, againstOption, abLine } = require('./time-calls');
 const novels = require('./plotglass/novels');
 
 const root = path.join(__dirname, '..');
@@ -37,10 +41,25 @@ const suites = [
   require('./plotglass/syntax-tension'),
 ];
 
-const calls = Number(process.argv[2] || 10);
-const chosen = new Set(process.argv.slice(3));
+const { against, rest } = againstOption(process.argv.slice(2));
+const calls = Number(rest[0] || 10);
+const chosen = new Set(rest.slice(1));
 
 const reference = novels.reference();
+if (against) {
+  const other = require(path.join(against, 'libplotglass.node'));
+  console.log(`${reference.name}: ${reference.bytes} bytes, ${reference.chapters.length} chapters; `
+    + `${calls} calls each, against ${against}`);
+  console.log(`${'case'.padEnd(60)}  other ms   this ms this/other`);
+  for (const suite of suites) {
+    if (chosen.size && !chosen.has(suite.name)) continue;
+    const otherCases = suite.cases(other, reference);
+    suite.cases(plotglass, reference).forEach(({ label, run }, index) => {
+      console.log(abLine(`${suite.name}: ${label}`, 60, timeAlternating(otherCases[index].run, run, calls)));
+    });
+  }
+  process.exit(0);
+}
 const all = novels.allNovels();
 console.log(`${reference.name}: ${reference.bytes} bytes, ${reference.chapters.length} chapters; `
   + `${all.name}: ${all.bytes} bytes, ${all.chapters.length} chapters; ${calls} calls each`);

@@ -4,13 +4,57 @@
 function timeCalls(run, calls) {
   run();
   const times = [];
+  for (let call = 0; call < calls; ++call) times.push(timeOnce(run));
+  return summary(times);
+}
+
+// Two builds of one case in one process, their calls alternating (the other
+// build first on even calls) so that both meet the same swings of the
+// machine's speed; each after one warm-up call.
+function timeAlternating(runOther, runThis, calls) {
+  runOther();
+  runThis();
+  const other = [];
+  const mine = [];
   for (let call = 0; call < calls; ++call) {
-    const start = process.hrtime.bigint();
-    run();
-    times.push(Number(process.hrtime.bigint() - start) / 1e6);
+    if (call % 2 === 0) {
+      other.push(timeOnce(runOther));
+      mine.push(timeOnce(runThis));
+    } else {
+      mine.push(timeOnce(runThis));
+      other.push(timeOnce(runOther));
+    }
   }
+  const before = summary(other);
+  const after = summary(mine);
+  return { before, after, ratio: after.median / before.median };
+}
+
+function timeOnce(run) {
+  const start = process.hrtime.bigint();
+  run();
+  return Number(process.hrtime.bigint() - start) / 1e6;
+}
+
+function summary(times) {
   times.sort((a, b) => a - b);
   return { median: times[Math.floor(times.length / 2)], fastest: times[0] };
 }
 
-module.exports = { timeCalls };
+// `--against DIR` among the arguments: the other build's folder, and the
+// arguments without it.
+function againstOption(argv) {
+  const at = argv.indexOf('--against');
+  if (at < 0) return { against: null, rest: argv };
+  return { against: path.resolve(argv[at + 1]), rest: [...argv.slice(0, at), ...argv.slice(at + 2)] };
+}
+
+// One line of the A/B table.
+function abLine(label, width, { before, after, ratio }) {
+  return `${label.padEnd(width)} ${before.median.toFixed(2).padStart(9)} ${after.median.toFixed(2).padStart(9)} `
+    + `${ratio.toFixed(2).padStart(9)}`;
+}
+
+const path = require('node:path');
+
+module.exports = { timeCalls, timeAlternating, againstOption, abLine };

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/napi/failure.hpp"
+#include "common/napi/scripts.hpp"
 
 namespace common::napi {
 namespace {
@@ -53,6 +54,11 @@ napi_value register_module(napi_env env, napi_value exports, std::span<const Reg
   {
     std::unique_lock lock(shared.mutex);
     if (shared.environments++ != 0) shared.completed_signal.wait(lock, [&] { return shared.completed; });
+  }
+  try {
+    prepare_scripts(env);
+  } catch (const Failure& failure) {
+    throw_failure(env, failure);
   }
   for (const Registration& registration : table) attach(env, exports, registration);
 

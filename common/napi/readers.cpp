@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/napi/bulk_readers.hpp"
 #include "common/napi/describe.hpp"
 #include "common/unicode/utf8.hpp"
 
@@ -22,24 +23,6 @@ napi_valuetype read_type(napi_env env, napi_value value) {
   return type;
 }
 
-namespace {
-
-// UTF-16 code units as UTF-8, a lone surrogate as U+FFFD (as Node-API's own
-// UTF-8 copy writes it).
-void append_utf8(std::string& out, const char16_t* units, std::size_t count) {
-  for (std::size_t i = 0; i < count; ++i) {
-    char32_t cp = units[i];
-    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < count && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
-      cp = 0x10000 + ((cp - 0xD800) << 10) + (units[i + 1] - 0xDC00);
-      ++i;
-    } else if (cp >= 0xD800 && cp <= 0xDFFF) {
-      cp = utf8::replacement_character;
-    }
-    utf8::append(out, cp);
-  }
-}
-
-}  // namespace
 
 std::string read_string(napi_env env, napi_value value) {
   // Most texts are short: one copy of their UTF-16 code units through a
@@ -55,7 +38,7 @@ std::string read_string(napi_env env, napi_value value) {
     if (ascii) return std::string(buffer, buffer + length);
     std::string text;
     text.reserve(length * 3);
-    append_utf8(text, buffer, length);
+    utf8::append_utf16(text, buffer, length);
     return text;
   }
   status = napi_get_value_string_utf8(env, value, nullptr, 0, &length);
@@ -108,6 +91,7 @@ napi_value array_element(napi_env env, napi_value array, std::uint32_t index) {
 }
 
 std::vector<std::string> read_string_array(napi_env env, napi_value value) {
+  if (std::optional<std::vector<std::string>> texts = read_strings_in_bulk(env, value)) return std::move(*texts);
   return read_array(env, value, read_string);
 }
 

@@ -58,6 +58,8 @@ auto read_array(napi_env env, napi_value value, ReadElement&& read_element) {
   return elements;
 }
 
+// The same as read_array(env, value, read_string); a long plain array of
+// strings is read in one step (bulk_readers.hpp).
 std::vector<std::string> read_string_array(napi_env env, napi_value value);
 
 // The enumerable property names of an object, as JS lists them.

@@ -100,6 +100,21 @@ inline void append(std::string& out, char32_t cp) {
   }
 }
 
+// UTF-16 code units as UTF-8, a lone surrogate as U+FFFD (as Node-API's own
+// UTF-8 copy writes it).
+inline void append_utf16(std::string& out, const char16_t* units, std::size_t count) {
+  for (std::size_t i = 0; i < count; ++i) {
+    char32_t cp = units[i];
+    if (cp >= 0xD800 && cp <= 0xDBFF && i + 1 < count && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+      cp = 0x10000 + ((cp - 0xD800) << 10) + (units[i + 1] - 0xDC00);
+      ++i;
+    } else if (cp >= 0xD800 && cp <= 0xDFFF) {
+      cp = replacement_character;
+    }
+    append(out, cp);
+  }
+}
+
 // Number of characters (code points) in the text.
 inline std::size_t char_count(std::string_view text) {
   std::size_t count = 0;

@@ -4,14 +4,18 @@
 // kinds take the readers of their parts.
 #include <node_api.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "common/napi/failure.hpp"
 #include "common/napi/readers.hpp"
@@ -21,6 +25,7 @@
 namespace plotglass::bindings {
 
 using common::napi::read_bool;
+using common::napi::read_string_array;
 using common::napi::read_f64;
 using common::napi::read_i32;
 using common::napi::read_string;
@@ -73,7 +78,24 @@ auto map_of(Read read) {
   };
 }
 
+// make(a[i], b[i], ...) for every i that all the arrays have: the result is as
+// long as the shortest array, and arrays of different lengths are no error.
+template <typename Make, typename... Arrays>
+auto zip_shortest(Make&& make, const Arrays&... arrays) {
+  using Tuple = std::invoke_result_t<Make&, const typename Arrays::value_type&...>;
+  const std::size_t size = std::min({arrays.size()...});
+  std::vector<Tuple> tuples;
+  tuples.reserve(size);
+  for (std::size_t i = 0; i < size; ++i) tuples.push_back(make(arrays[i]...));
+  return tuples;
+}
+
 inline Json read_json(napi_env env, napi_value value) { return json_from_js(env, value); }
+
+// Views of texts read, for analyses that take string views.
+inline std::vector<std::string_view> borrowed(const std::vector<std::string>& texts) {
+  return {texts.begin(), texts.end()};
+}
 
 // An unsigned 32-bit number, widened to the size the analyses count in.
 inline std::size_t read_size(napi_env env, napi_value value) { return read_u32(env, value); }

@@ -2,14 +2,13 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "common/napi/describe.hpp"
 #include "common/napi/readers.hpp"
+#include "common/napi/tape.hpp"
 #include "common/napi/values.hpp"
 
 namespace plotglass::bindings {
@@ -65,73 +64,51 @@ Json from_js(napi_env env, napi_value value, int depth) {
   return object;
 }
 
-napi_value unsigned_to_js(napi_env env, std::uint64_t number) {
-  constexpr std::uint64_t first_string = std::uint64_t{1} << 63;
-  if (number >= first_string) return common::napi::make_string(env, std::to_string(number));
-  return common::napi::make_int64(env, static_cast<std::int64_t>(number));
-}
-
 }  // namespace
 
 Json json_from_js(napi_env env, napi_value value) { return from_js(env, value, 0); }
 
 namespace {
 
-// One conversion to JS. Each property name is created once per conversion, so
-// the thousands of objects of a long result array share their names, and an
-// object's properties are defined in one step.
-class JsBuilder {
- public:
-  explicit JsBuilder(napi_env env) : env_(env) {}
-
-  napi_value convert(const Json& value) {
-    namespace js = common::napi;
-    switch (value.type()) {
-      case Json::value_t::boolean: return js::make_bool(env_, value.get<bool>());
-      case Json::value_t::number_unsigned: return unsigned_to_js(env_, value.get<std::uint64_t>());
-      case Json::value_t::number_integer: {
-        const auto number = value.get<std::int64_t>();
-        return number < 0 ? js::make_int64(env_, number) : unsigned_to_js(env_, static_cast<std::uint64_t>(number));
-      }
-      case Json::value_t::number_float: {
-        const double number = value.get<double>();
-        return std::isfinite(number) ? js::make_double(env_, number) : js::make_null(env_);
-      }
-      case Json::value_t::string: return js::make_string(env_, value.get_ref<const std::string&>());
-      case Json::value_t::array:
-        return js::make_array_of(env_, value, [this](napi_env, const Json& element) { return convert(element); });
-      case Json::value_t::object: return convert_object(value.get_ref<const Json::object_t&>());
-      case Json::value_t::binary: throw Failure{napi_generic_failure, "binary data has no JS form"};
-      default: return js::make_null(env_);
+void write(common::napi::Tape& tape, const Json& value) {
+  switch (value.type()) {
+    case Json::value_t::null: return tape.null();
+    case Json::value_t::boolean: return tape.boolean(value.get<bool>());
+    case Json::value_t::number_unsigned: return tape.unsigned_integer(value.get<std::uint64_t>());
+    case Json::value_t::number_integer: {
+      const auto number = value.get<std::int64_t>();
+      return number < 0 ? tape.integer(number) : tape.unsigned_integer(static_cast<std::uint64_t>(number));
     }
-  }
-
- private:
-  napi_value convert_object(const Json::object_t& members) {
-    std::vector<napi_value> names;
-    std::vector<napi_value> values;
-    names.reserve(members.size());
-    values.reserve(members.size());
-    for (const auto& [key, member] : members) {
-      names.push_back(name(key));
-      values.push_back(convert(member));
+    case Json::value_t::number_float: return tape.number(value.get<double>());
+    case Json::value_t::string: return tape.string(value.get_ref<const std::string&>());
+    case Json::value_t::array:
+      tape.array(value.size());
+      for (const Json& element : value) write(tape, element);
+      return;
+    case Json::value_t::object: {
+      const auto& members = value.get_ref<const Json::object_t&>();
+      std::vector<std::string_view> keys;
+      keys.reserve(members.size());
+      for (const auto& [key, member] : members) keys.push_back(key);
+      tape.object(keys);
+      for (const auto& [key, member] : members) write(tape, member);
+      return;
     }
-    return common::napi::make_object_with(env_, names, values);
+    case Json::value_t::binary: throw Failure{napi_generic_failure, "binary data has no JS form"};
+    default: return tape.null();
   }
-
-  // The keys live in the converted value, which outlives the conversion.
-  napi_value name(const std::string& key) {
-    const auto [entry, added] = names_.try_emplace(key, nullptr);
-    if (added) entry->second = common::napi::make_string(env_, key);
-    return entry->second;
-  }
-
-  napi_env env_;
-  std::unordered_map<std::string_view, napi_value> names_;
-};
+}
 
 }  // namespace
 
-napi_value json_to_js(napi_env env, const Json& value) { return JsBuilder(env).convert(value); }
+void write_json(common::napi::Tape& tape, const Json& value) { write(tape, value); }
+
+napi_value json_to_js(napi_env env, const Json& value) {
+  // A lone text is what the tape would make of it, without the tape.
+  if (value.is_string()) return common::napi::make_string(env, value.get_ref<const std::string&>());
+  common::napi::Tape tape;
+  write(tape, value);
+  return tape.to_js(env);
+}
 
 }  // namespace plotglass::bindings

@@ -4,10 +4,12 @@
 #include <node_api.h>
 
 #include <optional>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "common/napi/failure.hpp"
+#include "common/napi/tape.hpp"
 
 namespace plotglass::bindings {
 
@@ -18,15 +20,21 @@ using Json = nlohmann::json;
 // Undefined object values are skipped; any other value fails with "InvalidArg".
 Json json_from_js(napi_env env, napi_value value);
 
-// Non-finite floats become null; unsigned integers of 2^63 or more become
-// strings of their decimal digits.
+// Through the tape (common/napi/tape.hpp), whose rule the JSON-like value
+// shares: non-finite floats become null, unsigned integers of 2^63 or more
+// strings of their decimal digits, and object keys keep their byte order.
 napi_value json_to_js(napi_env env, const Json& value);
+// Writes the value onto a tape, as part of a larger result.
+void write_json(common::napi::Tape& tape, const Json& value);
 
 // An absent value is null.
 template <typename Value>
 Json or_null(const std::optional<Value>& value) {
   return value ? Json(*value) : Json();
 }
+
+// An enumeration value with data: an object whose one key is the value's name.
+inline Json tagged(const char* name, Json data) { return Json{{name, std::move(data)}}; }
 
 // Maps a record to the JSON-like value (through its to_json) and converts it;
 // a mapping failure becomes a "GenericFailure" with the mapper's message.

@@ -141,7 +141,7 @@ napi_value explain_readability(napi_env env, napi_callback_info info) {
 
 napi_value train_and_similarity(napi_env env, napi_callback_info info) {
   return call_frame<3>(env, info, [](napi_env env, auto args) {
-    const std::vector<std::string> texts = array_of(read_string)(env, args[0]);
+    const std::vector<std::string> texts = read_string_array(env, args[0]);
     const std::string text_a = read_string(env, args[1]);
     const std::string text_b = read_string(env, args[2]);
     return common::napi::make_double(env, train(texts).similarity(text_a, text_b));
@@ -158,7 +158,7 @@ napi_value explain_show_dont_tell(napi_env env, napi_callback_info info) {
 
 napi_value train_and_find_nearest(napi_env env, napi_callback_info info) {
   return call_frame<3>(env, info, [](napi_env env, auto args) {
-    const std::vector<std::string> texts = array_of(read_string)(env, args[0]);
+    const std::vector<std::string> texts = read_string_array(env, args[0]);
     const std::string word = read_string(env, args[1]);
     const std::uint32_t k = read_u32(env, args[2]);
     Json pairs = Json::array();
@@ -187,7 +187,7 @@ napi_value compute_finding_confidence(napi_env env, napi_callback_info info) {
 
 napi_value word_frequencies_from_words(napi_env env, napi_callback_info info) {
   return call_frame<2>(env, info, [](napi_env env, auto args) {
-    const std::vector<std::string> words = array_of(read_string)(env, args[0]);
+    const std::vector<std::string> words = read_string_array(env, args[0]);
     const std::uint32_t top_n = read_u32(env, args[1]);
     return json_result(env, word_stats::word_frequencies_from_words(words, top_n, is_stop_word));
   });

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/napi/values.hpp"
+#include "common/napi/tape.hpp"
 #include "quillmark/core/analysis/dialogue_tags.hpp"
 #include "quillmark/core/stats/dialogue.hpp"
 #include "quillmark/node/call.hpp"
@@ -66,48 +66,52 @@ DialogueReport dialogue_report(std::string text, const FormatOptions& options) {
   return report;
 }
 
-napi_value attributions_to_js(napi_env env, const std::vector<Attribution>& attributions) {
-  const common::napi::ObjectShape<2> shape(env, {"dialogue", "adverb"});
-  const LocationWriter location(env);
-  return common::napi::make_array_of(env, attributions, [&](napi_env env, const Attribution& attribution) {
-    napi_value object =
-        shape.build(env, {location(env, attribution.dialogue), common::napi::make_bool(env, attribution.adverb)});
-    // The optional fields are left out when absent, never null.
-    if (attribution.tag) {
-      common::napi::set_property(env, object, "tag", location(env, *attribution.tag));
-      common::napi::set_property(env, object, "kind", common::napi::make_string(env, attribution.kind));
-    }
-    if (attribution.speaker)
-      common::napi::set_property(env, object, "speaker", common::napi::make_string(env, *attribution.speaker));
-    return object;
-  });
+using common::napi::Shape;
+
+// The optional fields are left out when absent, never null.
+const Shape untagged_shape{"dialogue", "adverb"};
+const Shape tagged_shape{"dialogue", "adverb", "tag", "kind"};
+const Shape untagged_spoken_shape{"dialogue", "adverb", "speaker"};
+const Shape tagged_spoken_shape{"dialogue", "adverb", "tag", "kind", "speaker"};
+const Shape section_shape{"section", "ratio"};
+const Shape report_shape{"ratio", "bySection", "attributions", "plainTags", "showyTags", "adverbTags", "untagged"};
+
+void write_attribution(Tape& tape, const Attribution& attribution) {
+  if (attribution.tag) tape.object(attribution.speaker ? tagged_spoken_shape : tagged_shape);
+  else tape.object(attribution.speaker ? untagged_spoken_shape : untagged_shape);
+  write_location(tape, attribution.dialogue);
+  tape.boolean(attribution.adverb);
+  if (attribution.tag) {
+    write_location(tape, *attribution.tag);
+    tape.string(attribution.kind);
+  }
+  if (attribution.speaker) tape.string(*attribution.speaker);
 }
 
-napi_value sections_to_js(napi_env env, const std::vector<core::stats::SectionDialogue>& rows) {
-  const common::napi::ObjectShape<2> shape(env, {"section", "ratio"});
-  return common::napi::make_array_of(env, rows, [&](napi_env env, const core::stats::SectionDialogue& row) {
-    return shape.build(env, {common::napi::make_string(env, row.section), dialogue_ratio_to_js(env, row.ratio)});
-  });
+void write_section(Tape& tape, const core::stats::SectionDialogue& row) {
+  tape.object(section_shape);
+  tape.string(row.section);
+  write_dialogue_ratio(tape, row.ratio);
 }
 
-napi_value dialogue_report_to_js(napi_env env, const DialogueReport& report) {
-  using common::napi::make_count;
-  return common::napi::ObjectBuilder(env)
-      .add("ratio", dialogue_ratio_to_js(env, report.ratio))
-      .add("bySection", sections_to_js(env, report.by_section))
-      .add("attributions", attributions_to_js(env, report.attributions))
-      .add("plainTags", make_count(env, report.plain_tags))
-      .add("showyTags", make_count(env, report.showy_tags))
-      .add("adverbTags", make_count(env, report.adverb_tags))
-      .add("untagged", make_count(env, report.untagged))
-      .build();
+void write_dialogue_report(Tape& tape, const DialogueReport& report) {
+  tape.object(report_shape);
+  write_dialogue_ratio(tape, report.ratio);
+  tape.array_of(report.by_section, write_section);
+  tape.array_of(report.attributions, write_attribution);
+  tape.count32(report.plain_tags);
+  tape.count32(report.showy_tags);
+  tape.count32(report.adverb_tags);
+  tape.count32(report.untagged);
 }
 
 }  // namespace
 
 napi_value analyze_dialogue(napi_env env, napi_callback_info info) {
   return style_call(env, info, format_options_from_js, [](napi_env env, std::string text, const FormatOptions& options) {
-    return dialogue_report_to_js(env, dialogue_report(std::move(text), options));
+    Tape tape;
+    write_dialogue_report(tape, dialogue_report(std::move(text), options));
+    return tape.to_js(env);
   });
 }
 

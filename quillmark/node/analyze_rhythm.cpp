@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "common/napi/values.hpp"
+#include "common/napi/tape.hpp"
 #include "quillmark/core/analysis/rhythm.hpp"
 #include "quillmark/node/call.hpp"
 #include "quillmark/node/findings.hpp"
@@ -29,23 +29,23 @@ Rhythm rhythm(std::string text, const RhythmOptions& options) {
                 findings_from_issues(document, analysis.findings)};
 }
 
-napi_value rhythm_to_js(napi_env env, const Rhythm& rhythm) {
-  return common::napi::ObjectBuilder(env)
-      .add("lengths", common::napi::make_array_of(env, rhythm.lengths,
-                                                  [](napi_env env, std::size_t length) {
-                                                    return common::napi::make_count(env, length);
-                                                  }))
-      .add("summary", length_stats_to_js(env, rhythm.summary))
-      .add("variation", common::napi::make_double(env, rhythm.variation))
-      .add("findings", findings_to_js(env, rhythm.findings))
-      .build();
+const common::napi::Shape rhythm_shape{"lengths", "summary", "variation", "findings"};
+
+void write_rhythm(Tape& tape, const Rhythm& rhythm) {
+  tape.object(rhythm_shape);
+  tape.array_of(rhythm.lengths, [](Tape& tape, std::size_t length) { tape.count32(length); });
+  write_length_stats(tape, rhythm.summary);
+  tape.number(rhythm.variation);
+  write_findings(tape, rhythm.findings);
 }
 
 }  // namespace
 
 napi_value analyze_rhythm(napi_env env, napi_callback_info info) {
   return style_call(env, info, rhythm_options_from_js, [](napi_env env, std::string text, const RhythmOptions& options) {
-    return rhythm_to_js(env, rhythm(std::move(text), options));
+    Tape tape;
+    write_rhythm(tape, rhythm(std::move(text), options));
+    return tape.to_js(env);
   });
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "common/napi/values.hpp"
+#include "common/napi/tape.hpp"
 #include "quillmark/node/call.hpp"
 #include "quillmark/node/findings.hpp"
 #include "quillmark/node/functions.hpp"
@@ -36,20 +36,23 @@ StyleCheck style_check(std::string text, const StyleOptions& options) {
   return check;
 }
 
-napi_value style_check_to_js(napi_env env, const StyleCheck& check) {
-  return common::napi::ObjectBuilder(env)
-      .add("words", common::napi::make_count(env, check.words))
-      .add("counts", category_counts_to_js(env, check.counts))
-      .add("perThousand", category_rates_to_js(env, check.per_thousand))
-      .add("findings", findings_to_js(env, check.findings))
-      .build();
+const common::napi::Shape style_check_shape{"words", "counts", "perThousand", "findings"};
+
+void write_style_check(common::napi::Tape& tape, const StyleCheck& check) {
+  tape.object(style_check_shape);
+  tape.count32(check.words);
+  write_category_counts(tape, check.counts);
+  write_category_rates(tape, check.per_thousand);
+  write_findings(tape, check.findings);
 }
 
 }  // namespace
 
 napi_value check_style(napi_env env, napi_callback_info info) {
   return style_call(env, info, style_options_from_js, [](napi_env env, std::string text, const StyleOptions& options) {
-    return style_check_to_js(env, style_check(std::move(text), options));
+    common::napi::Tape tape;
+    write_style_check(tape, style_check(std::move(text), options));
+    return tape.to_js(env);
   });
 }
 

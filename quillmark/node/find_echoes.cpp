@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "common/napi/values.hpp"
+#include "common/napi/tape.hpp"
 #include "quillmark/core/analysis/repetition.hpp"
 #include "quillmark/core/text/tokenize.hpp"
 #include "quillmark/node/call.hpp"
@@ -35,20 +35,23 @@ std::vector<Echo> echoes(std::string text, const EchoOptions& options) {
   return result;
 }
 
-napi_value echoes_to_js(napi_env env, const std::vector<Echo>& echoes) {
-  const common::napi::ObjectShape<4> shape(env, {"word", "first", "second", "distance"});
-  const LocationWriter location(env);
-  return common::napi::make_array_of(env, echoes, [&](napi_env env, const Echo& echo) {
-    return shape.build(env, {common::napi::make_string(env, echo.word), location(env, echo.first),
-                             location(env, echo.second), common::napi::make_count(env, echo.distance)});
-  });
+const common::napi::Shape echo_shape{"word", "first", "second", "distance"};
+
+void write_echo(common::napi::Tape& tape, const Echo& echo) {
+  tape.object(echo_shape);
+  tape.string(echo.word);
+  write_location(tape, echo.first);
+  write_location(tape, echo.second);
+  tape.count32(echo.distance);
 }
 
 }  // namespace
 
 napi_value find_echoes(napi_env env, napi_callback_info info) {
   return style_call(env, info, echo_options_from_js, [](napi_env env, std::string text, const EchoOptions& options) {
-    return echoes_to_js(env, echoes(std::move(text), options));
+    common::napi::Tape tape;
+    tape.array_of(echoes(std::move(text), options), write_echo);
+    return tape.to_js(env);
   });
 }
 

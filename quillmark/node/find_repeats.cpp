@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "common/napi/values.hpp"
+#include "common/napi/tape.hpp"
 #include "quillmark/core/analysis/repetition.hpp"
 #include "quillmark/node/call.hpp"
 #include "quillmark/node/findings.hpp"
@@ -35,21 +35,23 @@ std::vector<RepeatedPhrase> repeats(std::string text, const RepeatOptions& optio
   return result;
 }
 
-napi_value repeats_to_js(napi_env env, const std::vector<RepeatedPhrase>& phrases) {
-  const common::napi::ObjectShape<4> shape(env, {"phrase", "words", "count", "locations"});
-  const LocationWriter location(env);
-  return common::napi::make_array_of(env, phrases, [&](napi_env env, const RepeatedPhrase& phrase) {
-    return shape.build(env, {common::napi::make_string(env, phrase.phrase), common::napi::make_count(env, phrase.words),
-                             common::napi::make_count(env, phrase.count),
-                             common::napi::make_array_of(env, phrase.locations, location)});
-  });
+const common::napi::Shape repeat_shape{"phrase", "words", "count", "locations"};
+
+void write_repeat(common::napi::Tape& tape, const RepeatedPhrase& phrase) {
+  tape.object(repeat_shape);
+  tape.string(phrase.phrase);
+  tape.count32(phrase.words);
+  tape.count32(phrase.count);
+  tape.array_of(phrase.locations, write_location);
 }
 
 }  // namespace
 
 napi_value find_repeats(napi_env env, napi_callback_info info) {
   return style_call(env, info, repeat_options_from_js, [](napi_env env, std::string text, const RepeatOptions& options) {
-    return repeats_to_js(env, repeats(std::move(text), options));
+    common::napi::Tape tape;
+    tape.array_of(repeats(std::move(text), options), write_repeat);
+    return tape.to_js(env);
   });
 }
 

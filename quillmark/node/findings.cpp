@@ -7,9 +7,11 @@
 namespace quillmark::node {
 namespace {
 
-using common::napi::make_bool;
-using common::napi::make_string;
-using common::napi::make_u32;
+using common::napi::Shape;
+using common::napi::Tape;
+
+const Shape location_shape{"line", "column", "offset", "length", "excerpt"};
+const Shape finding_shape{"rule", "message", "location", "inDialogue"};
 
 // The dialogue spans are ascending and disjoint, so the first one that does
 // not end before the issue ends is the only one that can hold it.
@@ -34,26 +36,22 @@ std::vector<Finding> findings_from_issues(const core::parse::Document& document,
   return findings;
 }
 
-LocationWriter::LocationWriter(napi_env env) : shape_(env, {"line", "column", "offset", "length", "excerpt"}) {}
-
-napi_value LocationWriter::operator()(napi_env env, const core::location::Location& location) const {
-  return shape_.build(env, {make_u32(env, location.line), make_u32(env, location.column), make_u32(env, location.offset),
-                            make_u32(env, location.length), make_string(env, location.excerpt)});
+void write_location(Tape& tape, const core::location::Location& location) {
+  tape.object(location_shape);
+  tape.integer(location.line);
+  tape.integer(location.column);
+  tape.integer(location.offset);
+  tape.integer(location.length);
+  tape.string(location.excerpt);
 }
 
-napi_value findings_to_js(napi_env env, std::span<const Finding> findings) {
-  const common::napi::ObjectShape<4> shape(env, {"rule", "message", "location", "inDialogue"});
-  const LocationWriter location(env);
-  // There are only a few rules: each name becomes a JS string once per result.
-  std::vector<std::pair<std::string_view, napi_value>> rule_names;
-  const auto rule_name = [&](std::string_view rule) {
-    for (const auto& [name, value] : rule_names)
-      if (name == rule) return value;
-    return rule_names.emplace_back(rule, make_string(env, rule)).second;
-  };
-  return common::napi::make_array_of(env, findings, [&](napi_env env, const Finding& finding) {
-    return shape.build(env, {rule_name(finding.rule), make_string(env, finding.message),
-                             location(env, finding.location), make_bool(env, finding.in_dialogue)});
+void write_findings(Tape& tape, std::span<const Finding> findings) {
+  tape.array_of(findings, [](Tape& tape, const Finding& finding) {
+    tape.object(finding_shape);
+    tape.string(finding.rule);
+    tape.string(finding.message);
+    write_location(tape, finding.location);
+    tape.boolean(finding.in_dialogue);
   });
 }
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/napi/values.hpp"
+#include "common/napi/tape.hpp"
 #include "quillmark/core/analysis/overuse.hpp"
 #include "quillmark/core/analysis/repetition.hpp"
 #include "quillmark/core/analysis/rhythm.hpp"
@@ -116,67 +116,71 @@ StyleReport style_report(std::string text, const ReportOptions& options) {
   return report;
 }
 
-napi_value counts_to_js(napi_env env, const stats::DocumentCounts& counts) {
-  using common::napi::make_count;
-  using common::napi::make_double;
-  return common::napi::ObjectBuilder(env)
-      .add("words", make_count(env, counts.words))
-      .add("characters", make_count(env, counts.characters))
-      .add("charactersNoSpaces", make_count(env, counts.characters_no_spaces))
-      .add("sentences", make_count(env, counts.sentences))
-      .add("paragraphs", make_count(env, counts.paragraphs))
-      .add("readingMinutes", make_double(env, counts.reading_minutes))
-      .add("speakingMinutes", make_double(env, counts.speaking_minutes))
-      .build();
+using common::napi::Shape;
+
+const Shape counts_shape{"words", "characters", "charactersNoSpaces", "sentences", "paragraphs", "readingMinutes",
+                         "speakingMinutes"};
+const Shape diversity_shape{"words", "unique", "ttr", "mattr", "window"};
+const Shape section_readability_shape{"title", "scores"};
+const Shape report_shape{"counts", "readability", "readabilityBySection", "diversity", "dialogue",
+                         "sentenceLengths", "style", "stylePerThousand", "echoes", "echoesPerThousand",
+                         "repeatedStarterRuns", "monotonousRuns", "longSentences", "topWords", "topRepeats",
+                         "topStarters", "overused"};
+
+void write_counts(Tape& tape, const stats::DocumentCounts& counts) {
+  tape.object(counts_shape);
+  tape.count32(counts.words);
+  tape.count32(counts.characters);
+  tape.count32(counts.characters_no_spaces);
+  tape.count32(counts.sentences);
+  tape.count32(counts.paragraphs);
+  tape.number(counts.reading_minutes);
+  tape.number(counts.speaking_minutes);
 }
 
-napi_value diversity_to_js(napi_env env, const stats::LexicalDiversity& diversity) {
-  using common::napi::make_count;
-  using common::napi::make_double;
-  return common::napi::ObjectBuilder(env)
-      .add("words", make_count(env, diversity.words))
-      .add("unique", make_count(env, diversity.unique))
-      .add("ttr", make_double(env, diversity.ttr))
-      .add("mattr", make_double(env, diversity.mattr))
-      .add("window", make_count(env, diversity.window))
-      .build();
+void write_diversity(Tape& tape, const stats::LexicalDiversity& diversity) {
+  tape.object(diversity_shape);
+  tape.count32(diversity.words);
+  tape.count32(diversity.unique);
+  tape.number(diversity.ttr);
+  tape.number(diversity.mattr);
+  tape.count32(diversity.window);
 }
 
-napi_value section_readability_to_js(napi_env env, const std::vector<stats::SectionReadability>& rows) {
-  const common::napi::ObjectShape<2> shape(env, {"title", "scores"});
-  return common::napi::make_array_of(env, rows, [&](napi_env env, const stats::SectionReadability& row) {
-    return shape.build(env, {common::napi::make_string(env, row.title), readability_to_js(env, row.scores)});
-  });
+void write_section_readability(Tape& tape, const stats::SectionReadability& row) {
+  tape.object(section_readability_shape);
+  tape.string(row.title);
+  write_readability(tape, row.scores);
 }
 
-napi_value style_report_to_js(napi_env env, const StyleReport& report) {
-  using common::napi::make_count;
-  return common::napi::ObjectBuilder(env)
-      .add("counts", counts_to_js(env, report.counts))
-      .add("readability", readability_to_js(env, report.readability))
-      .add("readabilityBySection", section_readability_to_js(env, report.readability_by_section))
-      .add("diversity", diversity_to_js(env, report.diversity))
-      .add("dialogue", dialogue_ratio_to_js(env, report.dialogue))
-      .add("sentenceLengths", length_stats_to_js(env, report.sentence_lengths))
-      .add("style", category_counts_to_js(env, report.style))
-      .add("stylePerThousand", category_rates_to_js(env, report.style_per_thousand))
-      .add("echoes", make_count(env, report.echoes))
-      .add("echoesPerThousand", common::napi::make_double(env, report.echoes_per_thousand))
-      .add("repeatedStarterRuns", make_count(env, report.repeated_starter_runs))
-      .add("monotonousRuns", make_count(env, report.monotonous_runs))
-      .add("longSentences", make_count(env, report.long_sentences))
-      .add("topWords", counted_words_to_js(env, report.top_words))
-      .add("topRepeats", counted_words_to_js(env, report.top_repeats))
-      .add("topStarters", counted_words_to_js(env, report.top_starters))
-      .add("overused", overused_words_to_js(env, report.overused))
-      .build();
+void write_style_report(Tape& tape, const StyleReport& report) {
+  tape.object(report_shape);
+  write_counts(tape, report.counts);
+  write_readability(tape, report.readability);
+  tape.array_of(report.readability_by_section, write_section_readability);
+  write_diversity(tape, report.diversity);
+  write_dialogue_ratio(tape, report.dialogue);
+  write_length_stats(tape, report.sentence_lengths);
+  write_category_counts(tape, report.style);
+  write_category_rates(tape, report.style_per_thousand);
+  tape.count32(report.echoes);
+  tape.number(report.echoes_per_thousand);
+  tape.count32(report.repeated_starter_runs);
+  tape.count32(report.monotonous_runs);
+  tape.count32(report.long_sentences);
+  write_counted_words(tape, report.top_words);
+  write_counted_words(tape, report.top_repeats);
+  write_counted_words(tape, report.top_starters);
+  write_overused_words(tape, report.overused);
 }
 
 }  // namespace
 
 napi_value report(napi_env env, napi_callback_info info) {
   return style_call(env, info, report_options_from_js, [](napi_env env, std::string text, const ReportOptions& options) {
-    return style_report_to_js(env, style_report(std::move(text), options));
+    Tape tape;
+    write_style_report(tape, style_report(std::move(text), options));
+    return tape.to_js(env);
   });
 }
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "common/napi/values.hpp"
+#include "common/napi/tape.hpp"
 #include "quillmark/core/analysis/arc.hpp"
 #include "quillmark/node/call.hpp"
 #include "quillmark/node/functions.hpp"
@@ -12,18 +12,19 @@
 namespace quillmark::node {
 namespace {
 
-using common::napi::make_count;
-using common::napi::make_double;
+const common::napi::Shape arc_row_shape{"section", "words", "dialogueRatio", "sentenceWordsMean",
+                                        "adverbs", "adverbsPer1K", "passive", "passivePer1K"};
 
-napi_value arc_rows_to_js(napi_env env, const std::vector<core::analysis::ArcRow>& rows) {
-  const common::napi::ObjectShape<8> shape(env, {"section", "words", "dialogueRatio", "sentenceWordsMean", "adverbs",
-                                                 "adverbsPer1K", "passive", "passivePer1K"});
-  return common::napi::make_array_of(env, rows, [&](napi_env env, const core::analysis::ArcRow& row) {
-    return shape.build(env, {common::napi::make_string(env, row.section), make_count(env, row.words),
-                             make_double(env, row.dialogue_ratio), make_double(env, row.sentence_words_mean),
-                             make_count(env, row.adverbs), make_double(env, row.adverbs_per_1k),
-                             make_count(env, row.passive), make_double(env, row.passive_per_1k)});
-  });
+void write_arc_row(common::napi::Tape& tape, const core::analysis::ArcRow& row) {
+  tape.object(arc_row_shape);
+  tape.string(row.section);
+  tape.count32(row.words);
+  tape.number(row.dialogue_ratio);
+  tape.number(row.sentence_words_mean);
+  tape.count32(row.adverbs);
+  tape.number(row.adverbs_per_1k);
+  tape.count32(row.passive);
+  tape.number(row.passive_per_1k);
 }
 
 }  // namespace
@@ -34,7 +35,9 @@ napi_value section_arc(napi_env env, napi_callback_info info) {
       const core::parse::Document document = document_from(std::move(text), options.format);
       return core::analysis::section_arc_rows(document, core::lexicon::embedded_lexicon());
     }();
-    return arc_rows_to_js(env, rows);
+    common::napi::Tape tape;
+    tape.array_of(rows, write_arc_row);
+    return tape.to_js(env);
   });
 }
 

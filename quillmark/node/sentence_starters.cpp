@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "common/napi/values.hpp"
+#include "common/napi/tape.hpp"
 #include "quillmark/core/analysis/starters.hpp"
 #include "quillmark/node/call.hpp"
 #include "quillmark/node/findings.hpp"
@@ -27,19 +27,22 @@ Starters starters(std::string text, const StarterOptions& options) {
                   findings_from_issues(document, analysis.findings)};
 }
 
-napi_value starters_to_js(napi_env env, const Starters& starters) {
-  return common::napi::ObjectBuilder(env)
-      .add("sentence", counted_words_to_js(env, starters.sentence))
-      .add("paragraph", counted_words_to_js(env, starters.paragraph))
-      .add("findings", findings_to_js(env, starters.findings))
-      .build();
+const common::napi::Shape starters_shape{"sentence", "paragraph", "findings"};
+
+void write_starters(Tape& tape, const Starters& starters) {
+  tape.object(starters_shape);
+  write_counted_words(tape, starters.sentence);
+  write_counted_words(tape, starters.paragraph);
+  write_findings(tape, starters.findings);
 }
 
 }  // namespace
 
 napi_value sentence_starters(napi_env env, napi_callback_info info) {
   return style_call(env, info, starter_options_from_js, [](napi_env env, std::string text, const StarterOptions& options) {
-    return starters_to_js(env, starters(std::move(text), options));
+    Tape tape;
+    write_starters(tape, starters(std::move(text), options));
+    return tape.to_js(env);
   });
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/napi/values.hpp"
 #include "quillmark/core/analysis/passive.hpp"
 #include "quillmark/core/analysis/style_checks.hpp"
 #include "quillmark/core/lexicon/flat_string_map.hpp"
@@ -62,18 +61,14 @@ std::vector<const analysis::StyleIssue*> sorted_issues(const StyleIssueLists& li
   return issues;
 }
 
-napi_value category_counts_to_js(napi_env env, const CategoryCounts& counts) {
-  common::napi::ObjectBuilder object(env);
-  for (std::size_t category = 0; category < category_count; ++category)
-    object.add(category_keys[category], common::napi::make_count(env, counts[category]));
-  return object.build();
+void write_category_counts(common::napi::Tape& tape, const CategoryCounts& counts) {
+  tape.object(category_keys);
+  for (const std::size_t count : counts) tape.count32(count);
 }
 
-napi_value category_rates_to_js(napi_env env, const CategoryRates& rates) {
-  common::napi::ObjectBuilder object(env);
-  for (std::size_t category = 0; category < category_count; ++category)
-    object.add(category_keys[category], common::napi::make_double(env, rates[category]));
-  return object.build();
+void write_category_rates(common::napi::Tape& tape, const CategoryRates& rates) {
+  tape.object(category_keys);
+  for (const double rate : rates) tape.number(rate);
 }
 
 }  // namespace quillmark::node

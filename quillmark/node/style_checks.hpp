@@ -2,14 +2,14 @@
 // The style checks as `checkStyle` and `report` run them: the lexicon with
 // the caller's tics, the seven issue lists in category order, and their
 // counts and rates per thousand words.
-#include <node_api.h>
-
 #include <array>
 #include <cstddef>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "common/napi/tape.hpp"
 #include "quillmark/core/analysis/style_issue.hpp"
 #include "quillmark/core/lexicon/lexicon.hpp"
 #include "quillmark/core/parse/document.hpp"
@@ -18,7 +18,7 @@ namespace quillmark::node {
 
 // The categories in their fixed order, with their JS keys.
 inline constexpr std::size_t category_count = 7;
-inline constexpr std::array<const char*, category_count> category_keys = {
+inline constexpr std::array<std::string_view, category_count> category_keys = {
     "adverbs", "filterWords", "hedges", "cliches", "tics", "passive", "nominalizations"};
 
 // adverbs, filter words, hedges, cliches, tics, passives, nominalizations.
@@ -44,7 +44,8 @@ CategoryRates category_rates(const CategoryCounts& counts, std::size_t words);
 // the category order holds, and within one list the list's order.
 std::vector<const core::analysis::StyleIssue*> sorted_issues(const StyleIssueLists& lists);
 
-napi_value category_counts_to_js(napi_env env, const CategoryCounts& counts);
-napi_value category_rates_to_js(napi_env env, const CategoryRates& rates);
+// {adverbs, filterWords, ...}: the counts, then the rates.
+void write_category_counts(common::napi::Tape& tape, const CategoryCounts& counts);
+void write_category_rates(common::napi::Tape& tape, const CategoryRates& rates);
 
 }  // namespace quillmark::node

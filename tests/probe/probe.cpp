@@ -50,7 +50,7 @@ napi_value read_text(napi_env env, napi_callback_info info) { return echo(env, i
 napi_value read_u32_value(napi_env env, napi_callback_info info) { return echo(env, info, read_u32); }
 napi_value read_i32_value(napi_env env, napi_callback_info info) { return echo(env, info, read_i32); }
 napi_value read_bool_value(napi_env env, napi_callback_info info) { return echo(env, info, read_bool); }
-napi_value read_text_array(napi_env env, napi_callback_info info) { return echo(env, info, array_of(read_string)); }
+napi_value read_text_array(napi_env env, napi_callback_info info) { return echo(env, info, read_string_array); }
 napi_value read_json_value(napi_env env, napi_callback_info info) { return echo(env, info, read_json); }
 
 napi_value read_f64_value(napi_env env, napi_callback_info info) {
@@ -140,6 +140,21 @@ napi_value sample_result(napi_env env, napi_callback_info info) {
   });
 }
 
+// The value route's own cases: -0, an own "__proto__", a stray byte, texts
+// beyond ASCII, and objects of one shape and of another.
+napi_value route_sample(napi_env env, napi_callback_info info) {
+  return call_frame<0>(env, info, [](napi_env env, auto) {
+    Json result = Json::object();
+    result["negativeZero"] = -0.0;
+    result["__proto__"] = "own";
+    result["strayByte"] = std::string("a\xff" "b");
+    result["beyondAscii"] = "caf\u00e9 \U0001D11E";
+    result["records"] = Json::array({Json{{"x", 1}, {"y", "one"}}, Json{{"x", 2}, {"y", "two"}},
+                                     Json{{"__proto__", Json::array()}, {"z", nullptr}}, Json::object()});
+    return json_result(env, result);
+  });
+}
+
 napi_value fail_with_error(napi_env env, napi_callback_info info) {
   return call_frame<1>(env, info, [](napi_env env, auto args) -> napi_value {
     const std::string kind = read_string(env, args[0]);
@@ -179,6 +194,7 @@ constexpr auto registrations = std::to_array<common::napi::Registration>({
     {"readTenNumbers", "read_ten_numbers", read_ten_numbers},
     {"readTextThenNumber", "read_text_then_number", read_text_then_number},
     {"sampleResult", "sample_result", sample_result},
+    {"routeSample", "route_sample", route_sample},
     {"failWithError", "fail_with_error", fail_with_error},
     {"failPlainly", "fail_plainly", fail_plainly},
     {"throwNative", "throw_native", throw_native},

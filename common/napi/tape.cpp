@@ -1,0 +1,282 @@
+#include "common/napi/tape.hpp"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <optional>
+
+#include "common/napi/failure.hpp"
+#include "common/napi/scripts.hpp"
+#include "common/napi/values.hpp"
+#include "common/unicode/utf8.hpp"
+
+namespace common::napi {
+namespace {
+
+// The tags of the tape, as the decoder reads them.
+enum Tag : int { null_tag, false_tag, true_tag, number_tag, text_tag, odd_text_tag, array_tag, object_tag };
+
+// A short tape (a plain value, a few numbers, texts or small objects) is
+// made directly: the builder's fixed cost would outweigh the values'.
+constexpr std::size_t most_direct_ops = 64;
+
+// Keys with their lengths, so that no two key lists share a signature.
+std::string signature_of(std::span<const std::string_view> keys) {
+  std::string signature;
+  for (const std::string_view key : keys) {
+    const auto length = static_cast<std::uint32_t>(key.size());
+    signature.append(reinterpret_cast<const char*>(&length), sizeof length);
+    signature.append(key);
+  }
+  return signature;
+}
+
+// The UTF-16 length of a text, or nothing when it is not well-formed UTF-8;
+// `ascii` is cleared when it holds anything beyond ASCII.
+std::optional<std::size_t> utf16_length(std::string_view text, bool& ascii) {
+  // Most texts are ASCII: one pass the compiler vectorises tells.
+  unsigned char high = 0;
+  for (const char c : text) high |= static_cast<unsigned char>(c);
+  if (high < 0x80) return text.size();
+  std::size_t units = 0;
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    const std::size_t run_end = utf8::ascii_run_end(text, pos, text.size());
+    units += run_end - pos;
+    pos = run_end;
+    if (pos == text.size()) break;
+    ascii = false;
+    const utf8::Decoded decoded = utf8::decode(text, pos);
+    if (decoded.code_point == utf8::replacement_character && decoded.length == 1) return std::nullopt;
+    units += decoded.code_point >= 0x10000 ? 2 : 1;
+    pos += decoded.length;
+  }
+  return units;
+}
+
+// `(value) => ({key: value(), ...})`: a literal's properties are the object's
+// own and are evaluated in order; "__proto__" only as a computed key.
+std::string shape_source(const std::vector<std::string>& keys) {
+  std::string source = "(function () { return function (value) { return {";
+  for (const std::string& key : keys) {
+    if (key == "__proto__") source += "[\"__proto__\"]";
+    else append_string_literal(source, key);
+    source += ": value(), ";
+  }
+  source += "}; }; })";
+  return source;
+}
+
+}  // namespace
+
+Shape::Shape(std::initializer_list<std::string_view> keys) : keys_(keys) {}
+
+namespace {
+
+// The buffers of the last tape of this thread, kept for the next: a long
+// result then writes into memory already there instead of growing fresh
+// buffers page by page on every call. Very large ones are let go.
+struct SpareBuffers {
+  std::vector<double> ops;
+  std::string text;
+  std::vector<std::size_t> text_byte_ends;
+  bool lent = false;
+};
+thread_local SpareBuffers spare;
+constexpr std::size_t most_kept_bytes = std::size_t{64} << 20;
+
+}  // namespace
+
+Tape::Tape() {
+  if (spare.lent) return;  // a tape written while another is (a nested call)
+  spare.lent = true;
+  borrowed_ = true;
+  ops_ = std::move(spare.ops);
+  text_ = std::move(spare.text);
+  text_byte_ends_ = std::move(spare.text_byte_ends);
+}
+
+Tape::~Tape() {
+  if (!borrowed_) return;
+  spare.lent = false;
+  if (ops_.capacity() * sizeof(double) + text_.capacity() > most_kept_bytes) return;
+  ops_.clear();
+  text_.clear();
+  text_byte_ends_.clear();
+  spare.ops = std::move(ops_);
+  spare.text = std::move(text_);
+  spare.text_byte_ends = std::move(text_byte_ends_);
+}
+
+void Tape::null() { ops_.push_back(null_tag); }
+
+void Tape::boolean(bool flag) { ops_.push_back(flag ? true_tag : false_tag); }
+
+void Tape::number(double value) {
+  if (!std::isfinite(value)) return null();
+  ops_.push_back(number_tag);
+  ops_.push_back(value);
+}
+
+void Tape::integer(std::int64_t value) {
+  ops_.push_back(number_tag);
+  ops_.push_back(static_cast<double>(value));
+}
+
+void Tape::unsigned_integer(std::uint64_t value) {
+  constexpr std::uint64_t first_string = std::uint64_t{1} << 63;
+  if (value >= first_string) return string(std::to_string(value));
+  integer(static_cast<std::int64_t>(value));
+}
+
+void Tape::count32(std::uint64_t value) {
+  constexpr std::uint64_t largest = std::numeric_limits<std::uint32_t>::max();
+  integer(static_cast<std::int64_t>(value > largest ? largest : value));
+}
+
+void Tape::string(std::string_view text) {
+  const std::optional<std::size_t> units = utf16_length(text, text_is_ascii_);
+  if (!units) {
+    ops_.push_back(odd_text_tag);
+    odd_.emplace_back(text);
+    return;
+  }
+  text_.append(text);
+  text_end_ += *units;
+  if (ops_.size() < most_direct_ops) text_byte_ends_.push_back(text_.size());
+  ops_.push_back(text_tag);
+  ops_.push_back(static_cast<double>(text_end_));
+}
+
+void Tape::strings(std::span<const std::string> texts) {
+  array(texts.size());
+  for (const std::string& text : texts) string(text);
+}
+
+void Tape::array(std::size_t length) {
+  ops_.push_back(array_tag);
+  ops_.push_back(static_cast<double>(length));
+}
+
+void Tape::use_shape(std::uint32_t index) {
+  ++shapes_[index].uses;
+  ops_.push_back(object_tag);
+  ops_.push_back(index);
+}
+
+std::uint32_t Tape::intern(std::string signature, std::span<const std::string_view> keys) {
+  const auto [found, added] = shapes_by_keys_.try_emplace(std::move(signature), shapes_.size());
+  if (added) shapes_.push_back({std::vector<std::string>(keys.begin(), keys.end()), 0});
+  return found->second;
+}
+
+void Tape::object(const Shape& shape) {
+  const auto found = static_shapes_.find(&shape);
+  if (found != static_shapes_.end()) return use_shape(found->second);
+  const std::uint32_t index = intern(signature_of(shape.keys()), shape.keys());
+  static_shapes_.emplace(&shape, index);
+  use_shape(index);
+}
+
+void Tape::object(std::span<const std::string_view> keys) { use_shape(intern(signature_of(keys), keys)); }
+
+namespace {
+
+// A shape is built by an object literal compiled once per environment, from
+// the second time it is met (within a result or across results); the first
+// time, beyond the most kept, or for a map of many keys, key by key.
+constexpr std::size_t most_literal_keys = 128;
+
+napi_value builder_of(napi_env env, const std::vector<std::string>& keys, std::size_t uses) {
+  if (keys.size() <= most_literal_keys) {
+    const std::vector<std::string_view> views(keys.begin(), keys.end());
+    const Compile when = uses > 1 ? Compile::now : Compile::when_met_again;
+    if (napi_value built = compiled(env, "shape" + signature_of(views), [&] { return shape_source(keys); }, when))
+      return built;
+  }
+  napi_value names = make_array_of(env, keys, [](napi_env env, const std::string& key) { return make_string(env, key); });
+  return call_script(env, script(env, Script::generic_shape), {names});
+}
+
+class DirectReader {
+ public:
+  DirectReader(napi_env env, const std::vector<double>& ops, const std::string& text,
+               const std::vector<std::size_t>& byte_ends, const std::vector<std::string>& odd,
+               const std::vector<Tape::ShapeUse>& shapes)
+      : env_(env), ops_(ops), text_(text), byte_ends_(byte_ends), odd_(odd), shapes_(shapes) {}
+
+  napi_value value() {
+    switch (static_cast<int>(ops_[p_++])) {
+      case null_tag: return make_null(env_);
+      case false_tag: return make_bool(env_, false);
+      case true_tag: return make_bool(env_, true);
+      case number_tag: return make_double(env_, ops_[p_++]);
+      case text_tag: return text();
+      case odd_text_tag: return make_string(env_, odd_[odd_index_++]);
+      case object_tag: return object(shapes_[static_cast<std::size_t>(ops_[p_++])].keys);
+      default: {
+        const auto length = static_cast<std::uint32_t>(ops_[p_++]);
+        napi_value array = make_array(env_, length);
+        for (std::uint32_t index = 0; index < length; ++index) set_element(env_, array, index, value());
+        return array;
+      }
+    }
+  }
+
+ private:
+  // Defined in one step, so that every key, "__proto__" included, is an own
+  // property.
+  napi_value object(const std::vector<std::string>& keys) {
+    constexpr auto plain = static_cast<napi_property_attributes>(napi_writable | napi_enumerable | napi_configurable);
+    std::vector<napi_property_descriptor> properties;
+    properties.reserve(keys.size());
+    for (const std::string& key : keys)
+      properties.push_back({nullptr, make_string(env_, key), nullptr, nullptr, nullptr, value(), plain, nullptr});
+    napi_value object;
+    check(napi_create_object(env_, &object), "Failed to create object");
+    check(napi_define_properties(env_, object, properties.size(), properties.data()), "Failed to define properties");
+    return object;
+  }
+
+  napi_value text() {
+    ++p_;  // the UTF-16 end, which JS would slice at
+    const std::size_t from = text_index_ ? byte_ends_[text_index_ - 1] : 0;
+    const std::size_t to = byte_ends_[text_index_++];
+    return make_string(env_, std::string_view(text_).substr(from, to - from));
+  }
+
+  napi_env env_;
+  const std::vector<double>& ops_;
+  const std::string& text_;
+  const std::vector<std::size_t>& byte_ends_;
+  const std::vector<std::string>& odd_;
+  const std::vector<Tape::ShapeUse>& shapes_;
+  std::size_t p_ = 0;
+  std::size_t text_index_ = 0;
+  std::size_t odd_index_ = 0;
+};
+
+}  // namespace
+
+napi_value Tape::to_js(napi_env env) const {
+  if (ops_.size() <= most_direct_ops) return DirectReader(env, ops_, text_, text_byte_ends_, odd_, shapes_).value();
+  void* data = nullptr;
+  napi_value buffer;
+  check(napi_create_arraybuffer(env, ops_.size() * sizeof(double), &data, &buffer), "Failed to create an ArrayBuffer");
+  if (!ops_.empty()) std::memcpy(data, ops_.data(), ops_.size() * sizeof(double));
+  napi_value ops;
+  check(napi_create_typedarray(env, napi_float64_array, ops_.size(), buffer, 0, &ops), "Failed to create a typed array");
+
+  napi_value text;
+  if (text_is_ascii_)
+    check(napi_create_string_latin1(env, text_.data(), text_.size(), &text), "Failed to create a string");
+  else
+    text = make_string(env, text_);
+  napi_value odd = make_array_of(env, odd_, [](napi_env env, const std::string& piece) { return make_string(env, piece); });
+  napi_value shapes = make_array(env, shapes_.size());
+  for (std::uint32_t index = 0; index < shapes_.size(); ++index)
+    set_element(env, shapes, index, builder_of(env, shapes_[index].keys, shapes_[index].uses));
+  return call_script(env, script(env, Script::decode_tape), {ops, text, odd, shapes});
+}
+
+}  // namespace common::napi
