@@ -117,39 +117,36 @@ void write_dialogue_line(common::napi::Tape& tape, const dialogue::DialogueLine&
 }
 
 // The results whose lists hold every pair of characters: those lists go
-// straight onto the tape.
-napi_value dialogue_analysis_to_js(napi_env env, const dialogue::DialogueAnalysis& analysis) {
+// straight onto the tape, and the callers let the result go before the tape
+// becomes JS, so that the largest results are not held three times over.
+void write_dialogue_analysis(common::napi::Tape& tape, const dialogue::DialogueAnalysis& analysis) {
   static const common::napi::Shape shape{"attributedLines", "attributionRate", "conversationFlow",
                                          "dialogueDistribution", "mostTalkative", "mostVerbose",
                                          "perCharacter", "sameSoundingPairs", "totalLines", "voiceProfiles"};
-  return common::napi::write_js(env, [&](common::napi::Tape& tape) {
-    tape.object(shape);
-    write_json(tape, Json(analysis.attributed_lines));
-    write_json(tape, Json(analysis.attribution_rate));
-    write_json(tape, Json(analysis.conversation_flow));
-    write_json(tape, dialogue::by_character(analysis.dialogue_distribution));
-    write_json(tape, Json(analysis.most_talkative));
-    write_json(tape, Json(analysis.most_verbose));
-    write_json(tape, dialogue::by_character(analysis.per_character));
-    write_same_sounding_pairs(tape, analysis.same_sounding_pairs);
-    write_json(tape, Json(analysis.total_lines));
-    write_json(tape, dialogue::by_character(analysis.voice_profiles));
-  });
+  tape.object(shape);
+  write_json(tape, Json(analysis.attributed_lines));
+  write_json(tape, Json(analysis.attribution_rate));
+  write_json(tape, Json(analysis.conversation_flow));
+  write_json(tape, dialogue::by_character(analysis.dialogue_distribution));
+  write_json(tape, Json(analysis.most_talkative));
+  write_json(tape, Json(analysis.most_verbose));
+  write_json(tape, dialogue::by_character(analysis.per_character));
+  write_same_sounding_pairs(tape, analysis.same_sounding_pairs);
+  write_json(tape, Json(analysis.total_lines));
+  write_json(tape, dialogue::by_character(analysis.voice_profiles));
 }
 
-napi_value dialogue_realism_to_js(napi_env env, const dialogue_realism::DialogueRealismResult& result) {
+void write_dialogue_realism(common::napi::Tape& tape, const dialogue_realism::DialogueRealismResult& result) {
   static const common::napi::Shape shape{"characterVoices", "infoDumpCount", "issues", "overallRealism",
                                          "powerDynamics", "voiceDistinctiveness", "voicePairs"};
-  return common::napi::write_js(env, [&](common::napi::Tape& tape) {
-    tape.object(shape);
-    write_json(tape, Json(result.character_voices));
-    write_json(tape, Json(result.info_dump_count));
-    write_dialogue_issues(tape, result.issues);
-    write_json(tape, Json(result.overall_realism));
-    write_power_dynamics(tape, result.power_dynamics);
-    write_json(tape, Json(result.voice_distinctiveness));
-    write_voice_pairs(tape, result.voice_pairs);
-  });
+  tape.object(shape);
+  write_json(tape, Json(result.character_voices));
+  write_json(tape, Json(result.info_dump_count));
+  write_dialogue_issues(tape, result.issues);
+  write_json(tape, Json(result.overall_realism));
+  write_power_dynamics(tape, result.power_dynamics);
+  write_json(tape, Json(result.voice_distinctiveness));
+  write_voice_pairs(tape, result.voice_pairs);
 }
 
 }  // namespace
@@ -176,8 +173,9 @@ napi_value analyze_dialogue_realism(napi_env env, napi_callback_info info) {
         },
         scenes, speakers, texts);
     const std::vector<std::string_view> character_views(characters.begin(), characters.end());
-    return dialogue_realism_to_js(env,
-                                  value_or_throw(dialogue_realism::analyze_dialogue_realism(lines, character_views)));
+    common::napi::Tape tape;
+    write_dialogue_realism(tape, value_or_throw(dialogue_realism::analyze_dialogue_realism(lines, character_views)));
+    return tape.to_js(env);
   });
 }
 
@@ -185,7 +183,9 @@ napi_value analyze_dialogue_patterns(napi_env env, napi_callback_info info) {
   return call_frame<2>(env, info, [](napi_env env, auto args) {
     const std::vector<dialogue::DialogueLine> lines = array_of(read_dialogue_line_input)(env, args[0]);
     const std::vector<std::string> characters = read_string_array(env, args[1]);
-    return dialogue_analysis_to_js(env, value_or_throw(dialogue::analyze_dialogue_patterns(lines, characters)));
+    common::napi::Tape tape;
+    write_dialogue_analysis(tape, value_or_throw(dialogue::analyze_dialogue_patterns(lines, characters)));
+    return tape.to_js(env);
   });
 }
 

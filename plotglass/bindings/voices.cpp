@@ -71,15 +71,14 @@ voice::CharacterVoiceProfile read_voice_profile(napi_env env, napi_value value) 
   return profile;
 }
 
-// Its similarities hold every pair of characters: they go straight onto the tape.
-napi_value voice_analysis_to_js(napi_env env, const voice::VoiceAnalysisResult& result) {
+// Its similarities hold every pair of characters: they go straight onto the
+// tape, and the caller lets the result go before the tape becomes JS.
+void write_voice_analysis(common::napi::Tape& tape, const voice::VoiceAnalysisResult& result) {
   static const common::napi::Shape shape{"distinctVoices", "profiles", "similarities"};
-  return common::napi::write_js(env, [&](common::napi::Tape& tape) {
-    tape.object(shape);
-    write_json(tape, Json(result.distinct_voices));
-    write_json(tape, Json(result.profiles));
-    write_voice_similarities(tape, result.similarities);
-  });
+  tape.object(shape);
+  write_json(tape, Json(result.distinct_voices));
+  write_json(tape, Json(result.profiles));
+  write_voice_similarities(tape, result.similarities);
 }
 
 }  // namespace
@@ -87,8 +86,9 @@ napi_value voice_analysis_to_js(napi_env env, const voice::VoiceAnalysisResult& 
 napi_value compare_voices(napi_env env, napi_callback_info info) {
   return call_frame<1>(env, info, [](napi_env env, auto args) {
     const std::vector<voice::CharacterVoiceProfile> profiles = array_of(read_voice_profile)(env, args[0]);
-    const std::vector<voice::VoiceSimilarity> pairs = value_or_throw(voice::compare_voices(profiles));
-    return common::napi::write_js(env, [&](common::napi::Tape& tape) { write_voice_similarities(tape, pairs); });
+    common::napi::Tape tape;
+    write_voice_similarities(tape, value_or_throw(voice::compare_voices(profiles)));
+    return tape.to_js(env);
   });
 }
 
@@ -115,7 +115,9 @@ napi_value analyze_character_voices(napi_env env, napi_callback_info info) {
     const auto characters = zip_shortest(
         [](const std::string& name, const std::vector<std::string>& spoken) { return std::pair{name, spoken}; }, names,
         lines);
-    return voice_analysis_to_js(env, value_or_throw(voice::analyze_character_voices(characters)));
+    common::napi::Tape tape;
+    write_voice_analysis(tape, value_or_throw(voice::analyze_character_voices(characters)));
+    return tape.to_js(env);
   });
 }
 
