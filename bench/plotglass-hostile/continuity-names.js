@@ -15,17 +15,8 @@
 // one automaton holds the names up to 64 MiB of transition table.
 const novels = require('../plotglass/novels');
 
-function pname(i) {
-  let s = '';
-  let x = i + 1;
-  while (x > 0) {
-    s += 'bcdfghjklmnprstvz'[x % 17] + 'aeiou'[(x >> 3) % 5];
-    x = Math.floor(x / 17);
-  }
-  return s[0].toUpperCase() + s.slice(1);
-}
 
-const names = (count) => Array.from({ length: count }, (_, i) => pname(i));
+const names = (count) => Array.from({ length: count }, (_, i) => novels.inventedName(i));
 const chapters = () => novels.reference().chapters.map((chapter) => chapter.text);
 const counts = [5000, 8000, 10000, 20000];
 

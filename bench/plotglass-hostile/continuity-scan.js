@@ -16,21 +16,12 @@ function tinyScenes(count) {
   return Array.from({ length: count }, (_, i) => text.substr((i * 25) % (text.length - 25), 25));
 }
 
-function syllableName(i) {
-  let s = '';
-  let x = i + 1;
-  while (x > 0) {
-    s += 'bcdfghjklmnprstvz'[x % 17] + 'aeiou'[(x >> 3) % 5];
-    x = Math.floor(x / 17);
-  }
-  return s[0].toUpperCase() + s.slice(1);
-}
 
 // `count` distinct names, each written once into one of the chapters, so that
 // the names occur in the text without making facts.
 function manyNames(count) {
   const chapters = novels.reference().chapters.map(({ text }) => text);
-  const names = Array.from({ length: count }, (_, i) => syllableName(i));
+  const names = Array.from({ length: count }, (_, i) => novels.inventedName(i));
   const scenes = chapters.map((text, c) => `${names.filter((_, i) => i % chapters.length === c)
     .map((name) => `${name} smiled.`).join(' ')} ${text}`);
   return { scenes, names };

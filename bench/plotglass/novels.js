@@ -47,4 +47,16 @@ function allNovels() {
   };
 }
 
-module.exports = { knownCharacters, splitChapters, reference, allNovels };
+// The `i`-th of many distinct invented names ("Ca", "Da", ...), for casts far
+// larger than a novel's.
+function inventedName(i) {
+  let s = '';
+  let x = i + 1;
+  while (x > 0) {
+    s += 'bcdfghjklmnprstvz'[x % 17] + 'aeiou'[(x >> 3) % 5];
+    x = Math.floor(x / 17);
+  }
+  return s[0].toUpperCase() + s.slice(1);
+}
+
+module.exports = { knownCharacters, splitChapters, reference, allNovels, inventedName };
