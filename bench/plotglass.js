@@ -7,7 +7,7 @@
 // one manuscript, and prints milliseconds per call (median and fastest of
 // `calls`, after one warm-up call) and the cost per byte of the six novels
 // relative to the reference (1.0 is linear). Peak memory closes the report.
-// With `--against DIR`, the add-on built in DIR (for example /work/baseline) is
+// With `--against DIR`, the add-on built in DIR (the build a change started from, say) is
 // loaded beside this one and every case runs over the reference novel with
 // the two builds' calls alternating: the median of the other build, of this
 // one, and the ratio this / other.

@@ -4,7 +4,7 @@
 //   node bench/quillmark.js [file] [calls] [--against DIR]
 // Prints milliseconds per call (median and fastest of `calls`, after one
 // warm-up call) and the peak resident memory of the process. With `--against
-// DIR`, the add-on built in DIR (for example /work/baseline) is loaded beside
+// DIR`, the add-on built in DIR (the build a change started from, say) is loaded beside
 // this one, their calls alternate, and each function prints the median of the
 // other build, of this one, and the ratio this / other.
 const fs = require('node:fs');
