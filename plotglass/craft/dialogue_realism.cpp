@@ -114,10 +114,12 @@ struct Voice {
   double formality = 0.0;
 };
 
-// The words of every voice of one analysis, and how often the voice being
-// fingerprinted has used each: zero for all words between two voices.
+// The words of every voice of one analysis, whether each is a contraction,
+// and how often the voice being fingerprinted has used each: zero for all
+// words between two voices.
 struct WordCounting {
   word_shares::Vocabulary vocabulary;
+  std::vector<bool> contraction;  // by word number, as are the uses
   std::vector<std::uint32_t> uses;
 };
 
@@ -127,9 +129,13 @@ VoiceFingerprint fingerprint_of(const std::vector<std::string_view>& turns, Word
   for (const std::string_view turn : turns) {
     substrate::text::for_each_word_token(turn, [&](std::string_view word) {
       ++fingerprint.total_words;
-      if (word.find('\'') != std::string_view::npos && contraction_forms().contains(word)) ++fingerprint.contractions;
       const std::uint32_t number = counting.vocabulary.intern(word);
-      if (number >= counting.uses.size()) counting.uses.resize(number + 1);
+      // Numbers come in order: a word seen for the first time takes the next.
+      if (number == counting.uses.size()) {
+        counting.uses.push_back(0);
+        counting.contraction.push_back(word.find('\'') != std::string_view::npos && contraction_forms().contains(word));
+      }
+      if (counting.contraction[number]) ++fingerprint.contractions;
       if (counting.uses[number]++ == 0) distinct.push_back(number);
     });
     fingerprint.questions += static_cast<std::size_t>(std::ranges::count(turn, '?'));

@@ -3,18 +3,39 @@
 // toolkit every analysis of the add-on cuts its texts with. Texts are UTF-8;
 // all tables and patterns are built once, on first use, and shared read-only
 // by every thread.
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "common/unicode/ascii.hpp"
+#include "common/unicode/unicode.hpp"
+#include "common/unicode/utf8.hpp"
 #include "plotglass/substrate/regex.hpp"
 
 namespace plotglass::substrate::text {
+
+namespace detail {
+
+inline std::string_view trim_apostrophes(std::string_view piece) {
+  const std::size_t start = piece.find_first_not_of('\'');
+  if (start == std::string_view::npos) return {};
+  return piece.substr(start, piece.find_last_not_of('\'') + 1 - start);
+}
+
+// The ASCII bytes of a piece: word characters and the straight apostrophe.
+inline const std::array<bool, 0x80> ascii_piece_bytes = [] {
+  std::array<bool, 0x80> bytes{};
+  for (char32_t byte = 0; byte < 0x80; ++byte) bytes[byte] = byte == '\'' || regex::is_word_character(byte);
+  return bytes;
+}();
+
+}  // namespace detail
 
 // Lowercase word tokens in text order: the pieces between runs of characters
 // that are neither word characters nor the straight apostrophe, with straight
@@ -23,8 +44,10 @@ std::vector<std::string> tokenize_words(std::string_view text);
 
 // The tokens of `tokenize_words` in text order, each handed to `visit` as a
 // view that lives until `visit` returns: no string is made for a token that is
-// already lowercase.
-void for_each_word_token(std::string_view text, const std::function<void(std::string_view)>& visit);
+// already lowercase. A template, so that a scan over many tokens calls its
+// visitor inline.
+template <typename Visit>
+void for_each_word_token(std::string_view text, Visit&& visit);
 
 // Syllables of one word by vowel groups and a table of common words. 0 when the
 // word holds no ASCII letter, otherwise at least 1.
@@ -53,5 +76,57 @@ const regex::Regex& sentence_regex();
 
 // Syllable counts of 431 common words, consulted before any rule.
 const std::unordered_map<std::string_view, std::uint32_t>& common_overrides();
+
+// The pieces between the separators of `word_split_regex`, found by a direct
+// scan over the same word characters: a piece is a maximal run of word
+// characters and straight apostrophes.
+template <typename Visit>
+void for_each_word_token(std::string_view text, Visit&& visit) {
+  std::string lowered;
+  const auto emit = [&](std::size_t start, std::size_t end, bool ascii, bool upper) {
+    const std::string_view word = detail::trim_apostrophes(text.substr(start, end - start));
+    if (word.empty()) return;
+    if (!ascii) {
+      lowered = common::unicode::to_lower(word);
+      visit(std::string_view(lowered));
+    } else if (!upper) {
+      visit(word);
+    } else {
+      lowered.assign(word);
+      common::ascii::lower_in_place(lowered);
+      visit(std::string_view(lowered));
+    }
+  };
+  // Whether the character at `pos` belongs to a piece; `length` is set to its
+  // length in bytes.
+  const auto in_piece = [&](std::size_t pos, std::size_t& length) {
+    const auto byte = static_cast<unsigned char>(text[pos]);
+    if (byte < 0x80) {
+      length = 1;
+      return detail::ascii_piece_bytes[byte];
+    }
+    const common::utf8::Decoded decoded = common::utf8::decode(text, pos);
+    length = decoded.length;
+    return regex::is_word_character(decoded.code_point);
+  };
+  std::size_t pos = 0;
+  std::size_t length = 1;
+  while (pos < text.size()) {
+    if (!in_piece(pos, length)) {
+      pos += length;
+      continue;
+    }
+    const std::size_t start = pos;
+    bool ascii = true;
+    bool upper = false;
+    do {
+      const auto byte = static_cast<unsigned char>(text[pos]);
+      ascii = ascii && byte < 0x80;
+      upper = upper || common::ascii::is_upper(byte);
+      pos += length;
+    } while (pos < text.size() && in_piece(pos, length));
+    emit(start, pos, ascii, upper);
+  }
+}
 
 }  // namespace plotglass::substrate::text

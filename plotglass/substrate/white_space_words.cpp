@@ -1,5 +1,7 @@
 #include "plotglass/substrate/white_space_words.hpp"
 
+#include "common/unicode/utf8.hpp"
+
 namespace plotglass::substrate::white_space_words {
 
 std::vector<std::string_view> split(std::string_view text) {
@@ -10,6 +12,19 @@ std::vector<std::string_view> split(std::string_view text) {
 
 std::size_t count(std::string_view text) {
   std::size_t words = 0;
+  if (common::utf8::ascii_run_end(text, 0, text.size()) == text.size()) {
+    // In ASCII text White_Space is the ASCII spaces, and a word starts at the
+    // start or after one of them at each byte that is none: each byte is
+    // tested with the one before it, without a branch.
+    std::size_t after_space = 1;
+    for (const char c : text) {
+      const auto byte = static_cast<unsigned char>(c);
+      const std::size_t space = static_cast<std::size_t>(byte == ' ') | static_cast<std::size_t>(byte - 0x09u <= 0x0Du - 0x09u);
+      words += after_space & (space ^ 1);
+      after_space = space;
+    }
+    return words;
+  }
   for_each(text, [&](std::string_view) { ++words; });
   return words;
 }
