@@ -5,6 +5,7 @@
 // by every thread.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -16,6 +17,7 @@
 #include "common/unicode/ascii.hpp"
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
+#include "plotglass/substrate/letters.hpp"
 #include "plotglass/substrate/regex.hpp"
 
 namespace plotglass::substrate::text {
@@ -34,6 +36,47 @@ inline const std::array<bool, 0x80> ascii_piece_bytes = [] {
   for (char32_t byte = 0; byte < 0x80; ++byte) bytes[byte] = byte == '\'' || regex::is_word_character(byte);
   return bytes;
 }();
+
+// Calls `on_piece(start, end, upper)` for each piece of an ASCII text, in
+// order, `upper` telling whether it holds a capital. The bytes are taken 64 at
+// a time as bit masks, so that the scan branches once per piece boundary
+// rather than on every byte.
+template <typename OnPiece>
+void for_each_ascii_piece(std::string_view text, OnPiece&& on_piece) {
+  constexpr std::size_t block = 64;
+  std::size_t start = 0;
+  bool start_upper = false;  // a capital in the open piece before this block
+  std::uint64_t open = 0;    // 1 when a piece runs on from the block before
+  for (std::size_t base = 0; base < text.size(); base += block) {
+    const std::size_t length = std::min(block, text.size() - base);
+    std::uint64_t piece = 0;
+    std::uint64_t upper = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+      const auto byte = static_cast<unsigned char>(text[base + i]);
+      piece |= std::uint64_t{ascii_piece_bytes[byte]} << i;
+      upper |= std::uint64_t{common::ascii::is_upper(byte)} << i;
+    }
+    // A bit for each byte where a piece starts or ends.
+    std::uint64_t changes = piece ^ ((piece << 1) | open);
+    while (changes != 0) {
+      const auto at = static_cast<std::size_t>(std::countr_zero(changes));
+      changes &= changes - 1;
+      if ((piece >> at) & 1) {
+        start = base + at;
+        start_upper = false;
+        continue;
+      }
+      const std::size_t from = start > base ? start - base : 0;
+      const std::uint64_t span = (at == from ? 0 : (~std::uint64_t{0} >> (block - (at - from)))) << from;
+      on_piece(start, base + at, start_upper || (upper & span) != 0);
+    }
+    // A piece open at the end of a short last block has ended with the zero
+    // bit after it; one open at the end of a full block runs on.
+    open = length == block ? piece >> (block - 1) : 0;
+    if (open) start_upper = start_upper || (upper >> (start > base ? start - base : 0)) != 0;
+  }
+  if (open) on_piece(start, text.size(), start_upper);
+}
 
 }  // namespace detail
 
@@ -84,7 +127,8 @@ template <typename Visit>
 void for_each_word_token(std::string_view text, Visit&& visit) {
   std::string lowered;
   const auto emit = [&](std::size_t start, std::size_t end, bool ascii, bool upper) {
-    const std::string_view word = detail::trim_apostrophes(text.substr(start, end - start));
+    std::string_view word = text.substr(start, end - start);
+    if (word.front() == '\'' || word.back() == '\'') word = detail::trim_apostrophes(word);
     if (word.empty()) return;
     if (!ascii) {
       lowered = common::unicode::to_lower(word);
@@ -109,6 +153,12 @@ void for_each_word_token(std::string_view text, Visit&& visit) {
     length = decoded.length;
     return regex::is_word_character(decoded.code_point);
   };
+  if (letters::is_ascii(text)) {
+    detail::for_each_ascii_piece(text, [&](std::size_t start, std::size_t end, bool upper) {
+      emit(start, end, true, upper);
+    });
+    return;
+  }
   std::size_t pos = 0;
   std::size_t length = 1;
   while (pos < text.size()) {

@@ -13,16 +13,17 @@ std::vector<std::string_view> split(std::string_view text) {
 std::size_t count(std::string_view text) {
   std::size_t words = 0;
   if (common::utf8::ascii_run_end(text, 0, text.size()) == text.size()) {
-    // In ASCII text White_Space is the ASCII spaces, and a word starts at the
-    // start or after one of them at each byte that is none: each byte is
-    // tested with the one before it, without a branch.
-    std::size_t after_space = 1;
-    for (const char c : text) {
+    // In ASCII text White_Space is the ASCII spaces, and a word starts at each
+    // byte that is none, at the start or after one that is. Each byte is
+    // tested with the one before it, so the loop carries nothing but the sum
+    // and the compiler runs it on many bytes at once.
+    const auto space = [](char c) {
       const auto byte = static_cast<unsigned char>(c);
-      const std::size_t space = static_cast<std::size_t>(byte == ' ') | static_cast<std::size_t>(byte - 0x09u <= 0x0Du - 0x09u);
-      words += after_space & (space ^ 1);
-      after_space = space;
-    }
+      return static_cast<unsigned char>((byte == ' ') | (static_cast<unsigned char>(byte - 0x09) <= 0x0D - 0x09));
+    };
+    if (text.empty()) return 0;
+    words = space(text[0]) ^ 1u;
+    for (std::size_t at = 1; at < text.size(); ++at) words += space(text[at - 1]) & (space(text[at]) ^ 1u);
     return words;
   }
   for_each(text, [&](std::string_view) { ++words; });
