@@ -123,7 +123,10 @@ struct WordCounting {
   std::vector<std::uint32_t> uses;
 };
 
-VoiceFingerprint fingerprint_of(const std::vector<std::string_view>& turns, WordCounting& counting) {
+// The fingerprint of the turns; `words_in_map_order` is given the numbers of
+// its map's words in the map's iteration order.
+VoiceFingerprint fingerprint_of(const std::vector<std::string_view>& turns, WordCounting& counting,
+                                std::vector<std::uint32_t>& words_in_map_order) {
   VoiceFingerprint fingerprint;
   std::vector<std::uint32_t> distinct;  // in order of first use
   for (const std::string_view turn : turns) {
@@ -144,10 +147,16 @@ VoiceFingerprint fingerprint_of(const std::vector<std::string_view>& turns, Word
   fingerprint.turns = turns.size();
   // One entry per word, entered in order of first use: the map then iterates,
   // and the similarities of voices sum, as for a map filled token by token.
+  // Each entry holds its word's number (exact in a double) until the map is
+  // full, so that the numbers are read back in the map's order with no lookup.
+  for (const std::uint32_t number : distinct)
+    fingerprint.word_frequencies.emplace(counting.vocabulary.word(number), static_cast<double>(number));
   const double total = static_cast<double>(fingerprint.total_words);
-  for (const std::uint32_t number : distinct) {
-    fingerprint.word_frequencies.emplace(counting.vocabulary.word(number),
-                                         static_cast<double>(counting.uses[number]) / total);
+  words_in_map_order.reserve(distinct.size());
+  for (auto& [word, share] : fingerprint.word_frequencies) {
+    const auto number = static_cast<std::uint32_t>(share);
+    words_in_map_order.push_back(number);
+    share = static_cast<double>(counting.uses[number]) / total;
     counting.uses[number] = 0;
   }
   return fingerprint;
@@ -185,8 +194,9 @@ Voice voice_of(std::string_view name, const std::vector<const ScannedTurn*>& tur
     texts.push_back(line->turn->text);
     markers |= line->marks.formal_markers;
   }
-  VoiceFingerprint fingerprint = fingerprint_of(texts, counting);
-  word_shares::SpeakerShares shares(fingerprint.word_frequencies, counting.vocabulary);
+  std::vector<std::uint32_t> words_in_map_order;
+  VoiceFingerprint fingerprint = fingerprint_of(texts, counting, words_in_map_order);
+  word_shares::SpeakerShares shares(fingerprint.word_frequencies, words_in_map_order);
   Voice voice{name, turns.front()->turn->scene, std::move(fingerprint), std::move(shares)};
   voice.formality = formality(voice.fingerprint.total_words, voice.fingerprint.contractions, markers, texts.size());
   return voice;
@@ -287,7 +297,8 @@ std::optional<PowerDynamic> power_dynamic(const Voice& a, const Voice& b) {
 
 VoiceFingerprint build_fingerprint(const std::vector<std::string_view>& turns) {
   WordCounting counting;
-  return fingerprint_of(turns, counting);
+  std::vector<std::uint32_t> words_in_map_order;
+  return fingerprint_of(turns, counting, words_in_map_order);
 }
 
 double formality_score(std::size_t total_words, std::size_t contractions, const std::vector<std::string_view>& turns) {

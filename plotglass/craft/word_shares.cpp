@@ -93,11 +93,14 @@ std::optional<std::uint32_t> Vocabulary::find(std::string_view word) const {
   return entry - 1;
 }
 
-SpeakerShares::SpeakerShares(const substrate::similarity::WordWeights& shares, const Vocabulary& vocabulary) {
+SpeakerShares::SpeakerShares(const substrate::similarity::WordWeights& shares,
+                             const std::vector<std::uint32_t>& words) {
   in_map_order_.reserve(shares.size());
   double squares = 0.0;
-  for (const auto& [word, share] : shares) {
-    const std::uint32_t number = *vocabulary.find(word);
+  auto number_of = words.begin();
+  for (const auto& entry : shares) {
+    const double share = entry.second;
+    const std::uint32_t number = *number_of++;
     in_map_order_.push_back({number, share});
     words_end_ = std::max(words_end_, number + 1);
     squares += share * share;

@@ -48,8 +48,9 @@ class Vocabulary {
 // last bit.
 class SpeakerShares {
  public:
-  // `shares` holds only words of the vocabulary.
-  SpeakerShares(const substrate::similarity::WordWeights& shares, const Vocabulary& vocabulary);
+  // `words` holds the vocabulary numbers of the words of `shares`, in the
+  // map's iteration order.
+  SpeakerShares(const substrate::similarity::WordWeights& shares, const std::vector<std::uint32_t>& words);
   std::size_t size() const { return in_map_order_.size(); }
 
  private:

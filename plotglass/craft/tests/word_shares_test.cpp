@@ -43,7 +43,11 @@ TEST(CosineSimilarity, EqualsTheMapSimilarityToTheLastBit) {
   for (const WordWeights& map : maps)
     for (const auto& entry : map) vocabulary.intern(entry.first);
   std::vector<SpeakerShares> speakers;
-  for (const WordWeights& map : maps) speakers.emplace_back(map, vocabulary);
+  for (const WordWeights& map : maps) {
+    std::vector<std::uint32_t> words;
+    for (const auto& entry : map) words.push_back(*vocabulary.find(entry.first));
+    speakers.emplace_back(map, words);
+  }
   std::vector<double> scratch;
   for (std::size_t i = 0; i < maps.size(); ++i) {
     for (std::size_t j = 0; j < maps.size(); ++j) {
