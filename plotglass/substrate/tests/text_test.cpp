@@ -44,6 +44,12 @@ TEST(TokenizeWords, AsciiTextAgreesWithTheWordSplitPattern) {
   // ASCII text is scanned 64 bytes at a time: pieces that end, start or run
   // across a block's edge, and capitals on either side of it.
   std::vector<std::string> samples{"", "a", "'", "''x''", "Don't 'Tis rock'n'roll, O'Neil's __x_ 42nd!"};
+  // Every ASCII byte between two letters, the pieces falling at every place
+  // of a block.
+  std::string every_byte;
+  for (int byte = 1; byte < 0x80; ++byte) every_byte += std::string("q") + static_cast<char>(byte) + "Q";
+  samples.push_back(every_byte);
+  samples.push_back("xy" + every_byte);
   for (const std::size_t length : {63, 64, 65, 127, 128, 129, 200}) {
     std::string piece(length, 'a');
     piece[length / 2] = 'Q';
