@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory_resource>
+#include <unordered_map>
 
 namespace plotglass::craft::word_shares {
 
@@ -93,17 +95,22 @@ std::optional<std::uint32_t> Vocabulary::find(std::string_view word) const {
   return entry - 1;
 }
 
-SpeakerShares::SpeakerShares(const substrate::similarity::WordWeights& shares,
-                             const std::vector<std::uint32_t>& words) {
-  in_map_order_.reserve(shares.size());
+SpeakerShares::SpeakerShares(const Vocabulary& vocabulary, const std::vector<WordShare>& in_entry_order) {
+  // A map of the same kind, filled in the same order, iterates in the same
+  // order: a word-weight map keyed by views, hashed as the strings are, with
+  // its nodes in one arena, tells that order without a string copy or an
+  // allocation per word.
+  std::pmr::monotonic_buffer_resource arena;
+  std::pmr::unordered_map<std::string_view, std::uint32_t> entries(&arena);
+  for (std::uint32_t index = 0; index < in_entry_order.size(); ++index)
+    entries.emplace(vocabulary.word(in_entry_order[index].word), index);
+  in_map_order_.reserve(in_entry_order.size());
   double squares = 0.0;
-  auto number_of = words.begin();
-  for (const auto& entry : shares) {
-    const double share = entry.second;
-    const std::uint32_t number = *number_of++;
-    in_map_order_.push_back({number, share});
-    words_end_ = std::max(words_end_, number + 1);
-    squares += share * share;
+  for (const auto& entry : entries) {
+    const WordShare& word_share = in_entry_order[entry.second];
+    in_map_order_.push_back(word_share);
+    words_end_ = std::max(words_end_, word_share.word + 1);
+    squares += word_share.share * word_share.share;
   }
   norm_ = std::sqrt(squares);
 }
@@ -117,10 +124,10 @@ double cosine_similarity(const SpeakerShares& a, const SpeakerShares& b, std::ve
   const SpeakerShares& smaller = a_smaller ? a : b;
   const SpeakerShares& larger = a_smaller ? b : a;
   if (scratch.size() < std::max(a.words_end_, b.words_end_)) scratch.resize(std::max(a.words_end_, b.words_end_));
-  for (const SpeakerShares::Share& other : larger.in_map_order_) scratch[other.word] = other.share;
+  for (const WordShare& other : larger.in_map_order_) scratch[other.word] = other.share;
   double dot = 0.0;
-  for (const SpeakerShares::Share& mine : smaller.in_map_order_) dot += mine.share * scratch[mine.word];
-  for (const SpeakerShares::Share& other : larger.in_map_order_) scratch[other.word] = 0.0;
+  for (const WordShare& mine : smaller.in_map_order_) dot += mine.share * scratch[mine.word];
+  for (const WordShare& other : larger.in_map_order_) scratch[other.word] = 0.0;
   const double norms = a.norm_ * b.norm_;
   if (norms < 1e-10) return 0.0;
   return dot / norms;

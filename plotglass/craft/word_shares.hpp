@@ -42,24 +42,25 @@ class Vocabulary {
   std::vector<Slot> slots_;  // a power of two of them
 };
 
-// One speaker's word shares by word number, in the iteration order of the
-// speaker's word-weight map: sums over them run in the order in which
-// `map_cosine_similarity` sums, so that both give the same similarity to the
-// last bit.
+// A word's number in the vocabulary and its share of a speaker's words.
+struct WordShare {
+  std::uint32_t word;
+  double share;
+};
+
+// One speaker's word shares by word number, in the iteration order that the
+// speaker's word-weight map has when its words are entered in the order
+// given: sums over them run in the order in which `map_cosine_similarity`
+// sums, so that both give the same similarity to the last bit.
 class SpeakerShares {
  public:
-  // `words` holds the vocabulary numbers of the words of `shares`, in the
-  // map's iteration order.
-  SpeakerShares(const substrate::similarity::WordWeights& shares, const std::vector<std::uint32_t>& words);
+  // `in_entry_order` holds distinct words of the vocabulary.
+  SpeakerShares(const Vocabulary& vocabulary, const std::vector<WordShare>& in_entry_order);
   std::size_t size() const { return in_map_order_.size(); }
 
  private:
   friend double cosine_similarity(const SpeakerShares& a, const SpeakerShares& b, std::vector<double>& scratch);
-  struct Share {
-    std::uint32_t word;
-    double share;
-  };
-  std::vector<Share> in_map_order_;
+  std::vector<WordShare> in_map_order_;
   std::uint32_t words_end_ = 0;  // above every word number held
   double norm_ = 0.0;
 };

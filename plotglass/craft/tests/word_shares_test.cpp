@@ -24,29 +24,34 @@ TEST(Vocabulary, NumbersEachWordOnceInOrderOfFirstSight) {
   EXPECT_EQ(Vocabulary().find("w0"), std::nullopt);
 }
 
-// Word shares as a speaker's words give them: `count` words, the i-th used
-// 1 + (i * step) % 7 times, of `total` words in all.
-WordWeights shares(int first, int count, int step) {
-  WordWeights map;
+// Word shares as a speaker's words give them, in order of first use: `count`
+// words, the i-th used 1 + (i * step) % 7 times, of `total` words in all.
+std::vector<std::pair<std::string, double>> shares(int first, int count, int step) {
+  std::vector<std::pair<std::string, double>> words;
   double total = 0.0;
   for (int i = 0; i < count; ++i) total += 1 + (i * step) % 7;
-  for (int i = 0; i < count; ++i) map["w" + std::to_string(first + i)] = (1 + (i * step) % 7) / total;
-  return map;
+  for (int i = 0; i < count; ++i) words.emplace_back("w" + std::to_string(first + i), (1 + (i * step) % 7) / total);
+  return words;
 }
 
-TEST(CosineSimilarity, EqualsTheMapSimilarityToTheLastBit) {
-  const std::vector<WordWeights> maps{
+TEST(CosineSimilarity, EqualsTheSimilarityOfMapsFilledInTheSameOrderToTheLastBit) {
+  // Enough words to grow the maps several times, in an order of entry that
+  // their iteration order does not follow.
+  const std::vector<std::vector<std::pair<std::string, double>>> speakers_words{
       {}, shares(0, 1, 1), shares(0, 40, 3), shares(20, 40, 5), shares(10, 300, 2), shares(0, 2000, 3),
       shares(1990, 25, 1), shares(5000, 30, 4),
   };
   Vocabulary vocabulary;
-  for (const WordWeights& map : maps)
-    for (const auto& entry : map) vocabulary.intern(entry.first);
+  std::vector<WordWeights> maps;
   std::vector<SpeakerShares> speakers;
-  for (const WordWeights& map : maps) {
-    std::vector<std::uint32_t> words;
-    for (const auto& entry : map) words.push_back(*vocabulary.find(entry.first));
-    speakers.emplace_back(map, words);
+  for (const auto& words : speakers_words) {
+    WordWeights& map = maps.emplace_back();
+    std::vector<WordShare> in_entry_order;
+    for (const auto& [word, share] : words) {
+      map.emplace(word, share);
+      in_entry_order.push_back({vocabulary.intern(word), share});
+    }
+    speakers.emplace_back(vocabulary, in_entry_order);
   }
   std::vector<double> scratch;
   for (std::size_t i = 0; i < maps.size(); ++i) {
