@@ -88,13 +88,6 @@ std::uint32_t Vocabulary::intern(std::string_view word) {
   return number;
 }
 
-std::optional<std::uint32_t> Vocabulary::find(std::string_view word) const {
-  if (slots_.empty()) return std::nullopt;
-  const std::uint32_t entry = slots_[slot_of(word, key_of(word))].entry;
-  if (entry == 0) return std::nullopt;
-  return entry - 1;
-}
-
 SpeakerShares::SpeakerShares(const Vocabulary& vocabulary, const std::vector<WordShare>& in_entry_order) {
   // A map of the same kind, filled in the same order, iterates in the same
   // order: a word-weight map keyed by views, hashed as the strings are, with

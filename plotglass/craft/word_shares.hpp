@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,7 +21,6 @@ class Vocabulary {
  public:
   // The word's number; a word not seen before is copied and numbered.
   std::uint32_t intern(std::string_view word);
-  std::optional<std::uint32_t> find(std::string_view word) const;
   std::string_view word(std::uint32_t number) const { return views_[number]; }
   std::size_t size() const { return views_.size(); }
 

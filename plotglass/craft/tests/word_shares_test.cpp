@@ -19,9 +19,24 @@ TEST(Vocabulary, NumbersEachWordOnceInOrderOfFirstSight) {
   EXPECT_EQ(vocabulary.intern(std::string("w4321")), 4321u);
   EXPECT_EQ(vocabulary.size(), 5000u);
   EXPECT_EQ(vocabulary.word(17), "w17");
-  EXPECT_EQ(vocabulary.find("w0"), 0u);
-  EXPECT_EQ(vocabulary.find("x"), std::nullopt);
-  EXPECT_EQ(Vocabulary().find("w0"), std::nullopt);
+}
+
+TEST(Vocabulary, TellsApartWordsOfEveryLengthThatDifferInOneByte) {
+  // Words of up to eight bytes are their own keys, read in overlapping
+  // pieces; longer ones are hashed and compared.
+  Vocabulary vocabulary;
+  std::vector<std::string> words;
+  for (std::size_t length = 1; length <= 20; ++length) {
+    for (std::size_t at = 0; at < length; ++at) {
+      std::string word(length, 'a');
+      word[at] = 'b';
+      words.push_back(word);
+    }
+    words.emplace_back(length, 'a');
+  }
+  for (std::size_t i = 0; i < words.size(); ++i) EXPECT_EQ(vocabulary.intern(words[i]), i) << words[i];
+  for (std::size_t i = 0; i < words.size(); ++i) EXPECT_EQ(vocabulary.intern(words[i]), i) << words[i];
+  EXPECT_EQ(vocabulary.size(), words.size());
 }
 
 // Word shares as a speaker's words give them, in order of first use: `count`
