@@ -105,47 +105,62 @@ constexpr std::size_t frequent_word_limit = 5;
 constexpr double frequent_word_share = 0.02;
 constexpr std::size_t long_turn_words = 150;
 
-// A listed character with turns: its fingerprint and formality.
-struct Voice {
-  std::string_view name;
-  std::size_t first_scene = 0;
-  VoiceFingerprint fingerprint;
-  word_shares::SpeakerShares shares;
-  double formality = 0.0;
-};
-
-// The words of every voice of one analysis, and how often the voice being
-// fingerprinted has used each: zero for all words between two voices.
+// The words of every voice of one analysis, whether each is a contraction,
+// and how often the voice being counted has used each: zero for all words
+// between two voices.
 struct WordCounting {
   word_shares::Vocabulary vocabulary;
+  std::vector<bool> contraction;  // by word number, as are the uses
   std::vector<std::uint32_t> uses;
 };
 
-VoiceFingerprint fingerprint_of(const std::vector<std::string_view>& turns, WordCounting& counting) {
-  VoiceFingerprint fingerprint;
+// What a voice's turns hold: a fingerprint's counts, and its words with their
+// shares in order of first use.
+struct CountedTurns {
+  std::size_t total_words = 0;
+  std::size_t turns = 0;
+  std::size_t contractions = 0;
+  std::size_t questions = 0;
+  std::size_t exclamations = 0;
+  std::vector<word_shares::WordShare> words;
+};
+
+CountedTurns count_turns(const std::vector<std::string_view>& turns, WordCounting& counting) {
+  CountedTurns counted;
   std::vector<std::uint32_t> distinct;  // in order of first use
   for (const std::string_view turn : turns) {
     substrate::text::for_each_word_token(turn, [&](std::string_view word) {
-      ++fingerprint.total_words;
-      if (word.find('\'') != std::string_view::npos && contraction_forms().contains(word)) ++fingerprint.contractions;
+      ++counted.total_words;
       const std::uint32_t number = counting.vocabulary.intern(word);
-      if (number >= counting.uses.size()) counting.uses.resize(number + 1);
+      // Numbers come in order: a word seen for the first time takes the next.
+      if (number == counting.uses.size()) {
+        counting.uses.push_back(0);
+        counting.contraction.push_back(word.find('\'') != std::string_view::npos && contraction_forms().contains(word));
+      }
+      if (counting.contraction[number]) ++counted.contractions;
       if (counting.uses[number]++ == 0) distinct.push_back(number);
     });
-    fingerprint.questions += static_cast<std::size_t>(std::ranges::count(turn, '?'));
-    fingerprint.exclamations += static_cast<std::size_t>(std::ranges::count(turn, '!'));
+    counted.questions += static_cast<std::size_t>(std::ranges::count(turn, '?'));
+    counted.exclamations += static_cast<std::size_t>(std::ranges::count(turn, '!'));
   }
-  fingerprint.turns = turns.size();
-  // One entry per word, entered in order of first use: the map then iterates,
-  // and the similarities of voices sum, as for a map filled token by token.
-  const double total = static_cast<double>(fingerprint.total_words);
+  counted.turns = turns.size();
+  const double total = static_cast<double>(counted.total_words);
+  counted.words.reserve(distinct.size());
   for (const std::uint32_t number : distinct) {
-    fingerprint.word_frequencies.emplace(counting.vocabulary.word(number),
-                                         static_cast<double>(counting.uses[number]) / total);
+    counted.words.push_back({number, static_cast<double>(counting.uses[number]) / total});
     counting.uses[number] = 0;
   }
-  return fingerprint;
+  return counted;
 }
+
+// A listed character with turns: what they hold and their formality.
+struct Voice {
+  std::string_view name;
+  std::size_t first_scene = 0;
+  CountedTurns counted;
+  word_shares::SpeakerShares shares;
+  double formality = 0.0;
+};
 
 // One line read once: its turn and what its lowercase text holds.
 struct ScannedTurn {
@@ -179,10 +194,10 @@ Voice voice_of(std::string_view name, const std::vector<const ScannedTurn*>& tur
     texts.push_back(line->turn->text);
     markers |= line->marks.formal_markers;
   }
-  VoiceFingerprint fingerprint = fingerprint_of(texts, counting);
-  word_shares::SpeakerShares shares(fingerprint.word_frequencies, counting.vocabulary);
-  Voice voice{name, turns.front()->turn->scene, std::move(fingerprint), std::move(shares)};
-  voice.formality = formality(voice.fingerprint.total_words, voice.fingerprint.contractions, markers, texts.size());
+  CountedTurns counted = count_turns(texts, counting);
+  word_shares::SpeakerShares shares(counting.vocabulary, counted.words);
+  Voice voice{name, turns.front()->turn->scene, std::move(counted), std::move(shares)};
+  voice.formality = formality(voice.counted.total_words, voice.counted.contractions, markers, texts.size());
   return voice;
 }
 
@@ -191,10 +206,10 @@ double per(std::size_t count, std::size_t total) {
 }
 
 // The most used words above a small share, most used first.
-std::vector<std::string> frequent_words(const VoiceFingerprint& fingerprint) {
+std::vector<std::string> frequent_words(const CountedTurns& counted, const word_shares::Vocabulary& vocabulary) {
   std::vector<std::pair<std::string_view, double>> frequent;
-  for (const auto& [word, share] : fingerprint.word_frequencies)
-    if (share > frequent_word_share) frequent.emplace_back(word, share);
+  for (const auto& [word, share] : counted.words)
+    if (share > frequent_word_share) frequent.emplace_back(vocabulary.word(word), share);
   std::ranges::sort(frequent, [](const auto& a, const auto& b) {
     return a.second != b.second ? a.second > b.second : a.first < b.first;
   });
@@ -203,16 +218,16 @@ std::vector<std::string> frequent_words(const VoiceFingerprint& fingerprint) {
   return words;
 }
 
-CharacterVoice character_voice(const Voice& voice) {
-  const VoiceFingerprint& f = voice.fingerprint;
+CharacterVoice character_voice(const Voice& voice, const word_shares::Vocabulary& vocabulary) {
+  const CountedTurns& c = voice.counted;
   return {std::string(voice.name),
-          per(f.total_words, f.turns),
-          per(f.word_frequencies.size(), f.total_words),
+          per(c.total_words, c.turns),
+          per(c.words.size(), c.total_words),
           voice.formality,
-          per(f.contractions, f.total_words),
-          per(f.questions, f.turns),
-          per(f.exclamations, f.turns),
-          frequent_words(f)};
+          per(c.contractions, c.total_words),
+          per(c.questions, c.turns),
+          per(c.exclamations, c.turns),
+          frequent_words(c, vocabulary)};
 }
 
 DialogueIssue issue(std::size_t scene, std::string_view type, std::string description, double severity,
@@ -241,8 +256,8 @@ void add_line_issues(const ScannedTurn& line, std::vector<DialogueIssue>& issues
 
 // Who holds the floor: more turns, fewer questions, longer turns.
 std::optional<PowerDynamic> power_dynamic(const Voice& a, const Voice& b) {
-  const VoiceFingerprint& fa = a.fingerprint;
-  const VoiceFingerprint& fb = b.fingerprint;
+  const CountedTurns& fa = a.counted;
+  const CountedTurns& fb = b.counted;
   const std::string name_a(a.name);
   const std::string name_b(b.name);
   double score = 0.0;
@@ -281,7 +296,14 @@ std::optional<PowerDynamic> power_dynamic(const Voice& a, const Voice& b) {
 
 VoiceFingerprint build_fingerprint(const std::vector<std::string_view>& turns) {
   WordCounting counting;
-  return fingerprint_of(turns, counting);
+  const CountedTurns counted = count_turns(turns, counting);
+  VoiceFingerprint fingerprint{{}, counted.total_words, counted.turns, counted.contractions, counted.questions,
+                               counted.exclamations};
+  // Entered in order of first use: the map then iterates as one filled token
+  // by token.
+  for (const auto& [word, share] : counted.words)
+    fingerprint.word_frequencies.emplace(counting.vocabulary.word(word), share);
+  return fingerprint;
 }
 
 double formality_score(std::size_t total_words, std::size_t contractions, const std::vector<std::string_view>& turns) {
@@ -306,7 +328,7 @@ std::variant<DialogueRealismResult, substrate::error::Error> analyze_dialogue_re
   std::vector<Voice> voices;
   voices.reserve(listed_turns.size());
   for (const auto& [name, turns] : listed_turns) voices.push_back(voice_of(name, turns, counting));
-  for (const Voice& voice : voices) result.character_voices.push_back(character_voice(voice));
+  for (const Voice& voice : voices) result.character_voices.push_back(character_voice(voice, counting.vocabulary));
   result.voice_pairs.reserve(voice_pair_count(voices.size()));
   std::vector<double> scratch;
   for (std::size_t i = 0; i < voices.size(); ++i)
@@ -316,7 +338,7 @@ std::variant<DialogueRealismResult, substrate::error::Error> analyze_dialogue_re
 
   for (const ScannedTurn& line : scanned) add_line_issues(line, result.issues);
   for (const Voice& voice : voices) {
-    if (voice.formality > 0.8 && voice.fingerprint.turns > 2) {
+    if (voice.formality > 0.8 && voice.counted.turns > 2) {
       const std::string name(voice.name);
       result.issues.push_back(issue(
           voice.first_scene, "unrealistic_formality",

@@ -65,8 +65,8 @@ class AhoCorasick {
     std::uint32_t entry = start_entry_;
     if (const auto found = visit_outputs(entry, 0, accept)) return found;
     for (std::size_t i = 0; i < text.size(); ++i) {
-      entry = transitions_[(entry & row_mask) + byte_class_[bytes[i]]];
-      if (entry & output_flag) {
+      entry = transitions_[entry + byte_class_[bytes[i]]];
+      if (entry >= first_output_entry_) {
         if (const auto found = visit_outputs(entry, i + 1, accept)) return found;
       }
     }
@@ -113,7 +113,7 @@ class AhoCorasick {
     std::uint32_t entry = start_entry_;
     if (const auto found = visit_outputs(entry, 0, take_longest)) visit(*found);
     for (std::size_t i = 0; i < text.size(); ++i) {
-      entry = transitions_[(entry & row_mask) + byte_class_[bytes[i]]];
+      entry = transitions_[entry + byte_class_[bytes[i]]];
       if (const auto found = visit_outputs(entry, i + 1, take_longest)) {
         visit(*found);
         entry = start_entry_;
@@ -122,10 +122,11 @@ class AhoCorasick {
   }
 
  private:
-  // A transition entry is the target's row offset in `transitions_`, with the
-  // top bit set when patterns end in the target.
-  static constexpr std::uint32_t output_flag = 0x80000000u;
-  static constexpr std::uint32_t row_mask = 0x7FFFFFFFu;
+  // A transition entry is the target's row offset in `transitions_`. The rows
+  // of states where patterns end come after all others, so that a search
+  // tells them by one comparison beside its chain of table reads rather than
+  // by a flag it would have to mask off before the next read.
+  static constexpr std::uint32_t row_mask = 0x7FFFFFFFu;  // the largest table
   static constexpr std::uint32_t none = 0xFFFFFFFFu;
   static constexpr std::uint32_t root = 0;
 
@@ -141,8 +142,8 @@ class AhoCorasick {
   // those of ever shorter suffixes through the output links.
   template <typename Accept>
   std::optional<Match> visit_outputs(std::uint32_t entry, std::size_t end, Accept& accept) const {
-    if (!(entry & output_flag)) return std::nullopt;
-    for (std::uint32_t state = (entry & row_mask) / class_count_; state != none; state = output_link_[state]) {
+    if (entry < first_output_entry_) return std::nullopt;
+    for (std::uint32_t state = state_at_row_[entry / class_count_]; state != none; state = output_link_[state]) {
       for (std::uint32_t k = own_begin_[state]; k < own_begin_[state + 1]; ++k) {
         const std::uint32_t pattern = own_patterns_[k];
         const Match match{pattern, end - pattern_lengths_[pattern], end};
@@ -239,13 +240,24 @@ class AhoCorasick {
   }
 
   void encode(const std::vector<std::uint32_t>& edges, std::size_t state_count) {
-    std::vector<std::uint32_t> entry_of(state_count);
-    for (std::size_t state = 0; state < state_count; ++state) {
-      const bool output = has_own(static_cast<std::uint32_t>(state)) || output_link_[state] != none;
-      entry_of[state] = static_cast<std::uint32_t>(state * class_count_) | (output ? output_flag : 0);
+    // Rows in state order, those of states without output first.
+    state_at_row_.clear();
+    state_at_row_.reserve(state_count);
+    for (const bool output : {false, true}) {
+      for (std::uint32_t state = 0; state < state_count; ++state) {
+        if ((has_own(state) || output_link_[state] != none) == output) state_at_row_.push_back(state);
+      }
+      if (!output) first_output_entry_ = static_cast<std::uint32_t>(state_at_row_.size() * class_count_);
     }
+    std::vector<std::uint32_t> entry_of(state_count);
+    for (std::size_t row = 0; row < state_count; ++row)
+      entry_of[state_at_row_[row]] = static_cast<std::uint32_t>(row * class_count_);
     transitions_.resize(edges.size());
-    for (std::size_t i = 0; i < edges.size(); ++i) transitions_[i] = entry_of[edges[i]];
+    for (std::size_t row = 0; row < state_count; ++row) {
+      const std::size_t state = state_at_row_[row];
+      for (std::size_t c = 0; c < class_count_; ++c)
+        transitions_[row * class_count_ + c] = entry_of[edges[state * class_count_ + c]];
+    }
     start_entry_ = entry_of[root];
   }
 
@@ -254,6 +266,8 @@ class AhoCorasick {
   std::uint32_t class_count_ = 0;
   std::vector<std::uint32_t> transitions_;
   std::uint32_t start_entry_ = 0;
+  std::uint32_t first_output_entry_ = 0;  // the first row of a state where patterns end
+  std::vector<std::uint32_t> state_at_row_;
   // Patterns ending in a state: own_patterns_[own_begin_[s] .. own_begin_[s + 1]).
   std::vector<std::uint32_t> own_begin_;
   std::vector<std::uint32_t> own_patterns_;

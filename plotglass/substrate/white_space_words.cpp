@@ -1,5 +1,7 @@
 #include "plotglass/substrate/white_space_words.hpp"
 
+#include "common/unicode/utf8.hpp"
+
 namespace plotglass::substrate::white_space_words {
 
 std::vector<std::string_view> split(std::string_view text) {
@@ -10,6 +12,20 @@ std::vector<std::string_view> split(std::string_view text) {
 
 std::size_t count(std::string_view text) {
   std::size_t words = 0;
+  if (common::utf8::ascii_run_end(text, 0, text.size()) == text.size()) {
+    // In ASCII text White_Space is the ASCII spaces, and a word starts at each
+    // byte that is none, at the start or after one that is. Each byte is
+    // tested with the one before it, so the loop carries nothing but the sum
+    // and the compiler runs it on many bytes at once.
+    const auto space = [](char c) {
+      const auto byte = static_cast<unsigned char>(c);
+      return static_cast<unsigned char>((byte == ' ') | (static_cast<unsigned char>(byte - 0x09) <= 0x0D - 0x09));
+    };
+    if (text.empty()) return 0;
+    words = space(text[0]) ^ 1u;
+    for (std::size_t at = 1; at < text.size(); ++at) words += space(text[at - 1]) & (space(text[at]) ^ 1u);
+    return words;
+  }
   for_each(text, [&](std::string_view) { ++words; });
   return words;
 }

@@ -30,4 +30,12 @@ TEST(WhiteSpaceWords, RunsOfWhiteSpaceSeparateWords) {
             (std::vector<std::size_t>{0, 0, 1, 3, 3, 2}));
 }
 
+TEST(WhiteSpaceWords, CountOfAsciiTextIsTheNumberOfSplitWords) {
+  // ASCII text is counted by its own scan: every ASCII space and a control
+  // that is no White_Space (U+001C) at each end and in the middle.
+  for (const std::string_view text : {"x", " x", "x ", "\vx\fy\rz\t", "a\x1c" "b", "\x1c \x1c", "\n\n", "ab  cd\r\n",
+                                      "\x7f\x01 q", "\u0085a\u0085", "\u00e9 \u00e9"})
+    EXPECT_EQ(white_space_words::count(text), white_space_words::split(text).size()) << text;
+}
+
 }  // namespace

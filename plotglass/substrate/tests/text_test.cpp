@@ -40,6 +40,38 @@ TEST(TokenizeWords, AgreesWithTheWordSplitPattern) {
   EXPECT_EQ(expected.size(), 7u);
 }
 
+TEST(TokenizeWords, AsciiTextAgreesWithTheWordSplitPattern) {
+  // ASCII text is scanned 64 bytes at a time: pieces that end, start or run
+  // across a block's edge, and capitals on either side of it.
+  std::vector<std::string> samples{"", "a", "'", "''x''", "Don't 'Tis rock'n'roll, O'Neil's __x_ 42nd!"};
+  // Every ASCII byte between two letters, the pieces falling at every place
+  // of a block.
+  std::string every_byte;
+  for (int byte = 1; byte < 0x80; ++byte) every_byte += std::string("q") + static_cast<char>(byte) + "Q";
+  samples.push_back(every_byte);
+  samples.push_back("xy" + every_byte);
+  for (const std::size_t length : {63, 64, 65, 127, 128, 129, 200}) {
+    std::string piece(length, 'a');
+    piece[length / 2] = 'Q';
+    samples.push_back(piece);
+    samples.push_back(" " + piece + " B");
+    samples.push_back(std::string(length - 1, ' ') + "Ab cD'" + piece);
+    std::string capital_last = piece;
+    capital_last.back() = 'Z';
+    samples.push_back(std::string(64 - length % 64, '.') + capital_last);
+  }
+  for (const std::string& sample : samples) {
+    std::vector<std::string> expected;
+    for (const std::string_view piece : text::word_split_regex().split(sample)) {
+      const std::size_t start = piece.find_first_not_of('\'');
+      if (start == std::string_view::npos) continue;
+      std::string lowered(piece.substr(start, piece.find_last_not_of('\'') + 1 - start));
+      expected.push_back(common::unicode::to_lower(lowered));
+    }
+    EXPECT_EQ(text::tokenize_words(sample), expected) << sample;
+  }
+}
+
 TEST(CountSyllables, RulesAndOverrides) {
   const std::pair<const char*, std::size_t> cases[] = {
       {"", 0},           {"123", 0},          {"The", 1},     {"cat", 1},          {"yellow", 2},
