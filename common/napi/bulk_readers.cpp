@@ -78,6 +78,11 @@ std::string flattener_source(std::string_view element_check, std::span<const std
 std::vector<std::string> split_texts(napi_env env, napi_value joined, std::span<const double> lengths,
                                      napi_value apart = nullptr) {
   const std::string bytes = read_string(env, joined);
+  // Every UTF-16 unit beyond ASCII takes more than one byte of UTF-8: as many
+  // bytes as units is an ASCII text, cut where the lengths say.
+  std::size_t joined_units = 0;
+  for (const double length : lengths) joined_units += length < 0 ? 0 : static_cast<std::size_t>(length);
+  const bool ascii = joined_units == bytes.size();
   constexpr std::string_view replacement = "\xEF\xBF\xBD";
   std::vector<std::string> texts;
   texts.reserve(lengths.size());
@@ -90,6 +95,11 @@ std::vector<std::string> split_texts(napi_env env, napi_value joined, std::span<
       continue;
     }
     auto units = static_cast<std::size_t>(length);
+    if (ascii) {
+      texts.emplace_back(bytes, pos, units);
+      pos += units;
+      continue;
+    }
     std::string& text = texts.emplace_back();
     if (low_half_pending && units > 0) {
       text.append(replacement);

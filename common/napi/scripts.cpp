@@ -21,28 +21,36 @@ const sliceOf = Function.prototype.call.bind(String.prototype.slice);
 
 // The tape: tags in `ops` (0 null, 1 false, 2 true, 3 number, 4 text up to
 // an end offset of `text`, 5 the next of `odd`, 6 array of a length, 7 object
-// of a shape), each followed by its payload.
+// of a shape, 8 array of texts: a length, then the end offset of each text or
+// -1 for the next of `odd`), each followed by its payload.
 function decodeTape(ops, text, odd, shapes) {
   let p = 0;
   let start = 0;
   let o = 0;
+  function textUpTo(end) {
+    if (end < 0) return odd[o++];
+    const piece = sliceOf(text, start, end);
+    start = end;
+    return piece;
+  }
   function value() {
     switch (ops[p++]) {
       case 0: return null;
       case 1: return false;
       case 2: return true;
       case 3: return ops[p++];
-      case 4: {
-        const end = ops[p++];
-        const piece = sliceOf(text, start, end);
-        start = end;
-        return piece;
-      }
+      case 4: return textUpTo(ops[p++]);
       case 5: return odd[o++];
       case 6: {
         const length = ops[p++];
         const array = new ArrayOf(length);
         for (let i = 0; i < length; i++) array[i] = value();
+        return array;
+      }
+      case 8: {
+        const length = ops[p++];
+        const array = new ArrayOf(length);
+        for (let i = 0; i < length; i++) array[i] = textUpTo(ops[p++]);
         return array;
       }
       default: return shapes[ops[p++]](value);

@@ -90,6 +90,9 @@ class Tape {
   };
 
  private:
+  // Adds a text to the joined texts: its end there in UTF-16 units, or -1
+  // for a text not well-formed as UTF-8, which is kept apart.
+  double append_text(std::string_view text);
   void use_shape(std::uint32_t index);
   std::uint32_t intern(std::string signature, std::span<const std::string_view> keys);
 
