@@ -10,12 +10,15 @@
 namespace common::napi {
 namespace {
 
-// Whether the value is a plain array long enough for the bulk way.
+// Whether the value is a plain array long enough for the bulk way, and short
+// enough that its flat copy cannot fail for want of memory where reading it
+// element by element would not (a sparse array of length 2^32 - 1).
 bool worth_bulk(napi_env env, napi_value value) {
   bool is_array = false;
   if (napi_is_array(env, value, &is_array) != napi_ok || !is_array) return false;
   std::uint32_t length = 0;
-  return napi_get_array_length(env, value, &length) == napi_ok && length >= least_for_bulk;
+  return napi_get_array_length(env, value, &length) == napi_ok && length >= least_for_bulk &&
+         length <= most_for_bulk;
 }
 
 bool is_undefined(napi_env env, napi_value value) { return read_type(env, value) == napi_undefined; }
