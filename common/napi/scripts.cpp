@@ -95,10 +95,15 @@ function joinStrings(array) {
   return [joined, lengths, long];
 }
 
-return [decodeTape, genericShape, joinStrings, [ArrayOf, Float64ArrayOf, isArray]];
+// The arguments as an array: a short array made in one call.
+function packValues(...values) {
+  return values;
+}
+
+return [decodeTape, genericShape, joinStrings, packValues, [ArrayOf, Float64ArrayOf, isArray]];
 })())js";
 
-constexpr std::size_t script_count = 3;
+constexpr std::size_t script_count = 4;
 
 struct Scripts {
   std::array<napi_ref, script_count> functions{};
@@ -204,13 +209,17 @@ void append_string_literal(std::string& source, std::string_view key) {
   source += '"';
 }
 
-napi_value call_script(napi_env env, napi_value function, std::initializer_list<napi_value> arguments) {
+napi_value call_script(napi_env env, napi_value function, std::span<const napi_value> arguments) {
   napi_value undefined;
   check(napi_get_undefined(env, &undefined), "Failed to get undefined");
   napi_value result;
-  check(napi_call_function(env, undefined, function, arguments.size(), arguments.begin(), &result),
+  check(napi_call_function(env, undefined, function, arguments.size(), arguments.data(), &result),
         "Failed to build a result");
   return result;
+}
+
+napi_value call_script(napi_env env, napi_value function, std::initializer_list<napi_value> arguments) {
+  return call_script(env, function, std::span<const napi_value>(arguments.begin(), arguments.size()));
 }
 
 }  // namespace common::napi

@@ -242,11 +242,19 @@ class DirectReader {
     return object;
   }
 
+  // One call into JS with the elements as arguments costs less than setting
+  // them one by one.
   template <typename Element>
   napi_value array(Element&& element) {
-    const auto length = static_cast<std::uint32_t>(ops_[p_++]);
-    napi_value array = make_array(env_, length);
-    for (std::uint32_t index = 0; index < length; ++index) set_element(env_, array, index, element());
+    const auto length = static_cast<std::size_t>(ops_[p_++]);
+    const std::size_t first = elements_.size();
+    for (std::size_t index = 0; index < length; ++index) {
+      napi_value made = element();
+      elements_.push_back(made);
+    }
+    if (!pack_) pack_ = script(env_, Script::pack_values);
+    napi_value array = call_script(env_, pack_, std::span<const napi_value>(elements_).subspan(first));
+    elements_.resize(first);
     return array;
   }
 
@@ -269,6 +277,8 @@ class DirectReader {
   std::size_t p_ = 0;
   std::size_t text_index_ = 0;
   std::size_t odd_index_ = 0;
+  std::vector<napi_value> elements_;  // of the arrays being made, innermost last
+  napi_value pack_ = nullptr;
 };
 
 }  // namespace
