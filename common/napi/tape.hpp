@@ -14,7 +14,8 @@
 //   keys first, as JS orders them), "__proto__" included;
 // - a text is the JS string of its UTF-8 (a stray byte becomes U+FFFD).
 // A short tape is made with Node-API's own calls instead, which cost less
-// there; the rule is the same.
+// there, its arrays each in one call of a captured JS function; the rule is
+// the same. An array of texts goes over as one run of text ends.
 #include <node_api.h>
 
 #include <cstddef>
