@@ -10,12 +10,15 @@
 namespace common::napi {
 namespace {
 
-// Whether the value is a plain array long enough for the bulk way.
+// Whether the value is a plain array long enough for the bulk way, and short
+// enough that its flat copy cannot fail for want of memory where reading it
+// element by element would not (a sparse array of length 2^32 - 1).
 bool worth_bulk(napi_env env, napi_value value) {
   bool is_array = false;
   if (napi_is_array(env, value, &is_array) != napi_ok || !is_array) return false;
   std::uint32_t length = 0;
-  return napi_get_array_length(env, value, &length) == napi_ok && length >= least_for_bulk;
+  return napi_get_array_length(env, value, &length) == napi_ok && length >= least_for_bulk &&
+         length <= most_for_bulk;
 }
 
 bool is_undefined(napi_env env, napi_value value) { return read_type(env, value) == napi_undefined; }
@@ -78,6 +81,11 @@ std::string flattener_source(std::string_view element_check, std::span<const std
 std::vector<std::string> split_texts(napi_env env, napi_value joined, std::span<const double> lengths,
                                      napi_value apart = nullptr) {
   const std::string bytes = read_string(env, joined);
+  // Every UTF-16 unit beyond ASCII takes more than one byte of UTF-8: as many
+  // bytes as units is an ASCII text, cut where the lengths say.
+  std::size_t joined_units = 0;
+  for (const double length : lengths) joined_units += length < 0 ? 0 : static_cast<std::size_t>(length);
+  const bool ascii = joined_units == bytes.size();
   constexpr std::string_view replacement = "\xEF\xBF\xBD";
   std::vector<std::string> texts;
   texts.reserve(lengths.size());
@@ -90,6 +98,11 @@ std::vector<std::string> split_texts(napi_env env, napi_value joined, std::span<
       continue;
     }
     auto units = static_cast<std::size_t>(length);
+    if (ascii) {
+      texts.emplace_back(bytes, pos, units);
+      pos += units;
+      continue;
+    }
     std::string& text = texts.emplace_back();
     if (low_half_pending && units > 0) {
       text.append(replacement);

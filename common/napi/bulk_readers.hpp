@@ -2,10 +2,10 @@
 // Large inputs read in one step. A JS function compiled once per environment
 // (scripts.hpp) flattens an array into one joined text and one Float64Array,
 // which C++ reads with a few calls instead of a few per element. Only a plain
-// array (no proxy) of at least `least_for_bulk` elements takes this way, and
-// anything unusual met on it (a hole, a wrong kind, a missing field) makes
-// the bulk reader answer nothing: the caller then reads element by element
-// and field by field as always, which fails exactly as it always has.
+// array (no proxy) of `least_for_bulk` to `most_for_bulk` elements takes this
+// way, and anything unusual met on it (a hole, a wrong kind, a missing field)
+// makes the bulk reader answer nothing: the caller then reads element by
+// element and field by field as always, which fails exactly as it always has.
 #include <node_api.h>
 
 #include <cstdint>
@@ -18,6 +18,7 @@
 namespace common::napi {
 
 inline constexpr std::uint32_t least_for_bulk = 16;
+inline constexpr std::uint32_t most_for_bulk = std::uint32_t{1} << 20;
 
 // The texts of an array of strings.
 std::optional<std::vector<std::string>> read_strings_in_bulk(napi_env env, napi_value array);

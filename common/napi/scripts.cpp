@@ -21,28 +21,36 @@ const sliceOf = Function.prototype.call.bind(String.prototype.slice);
 
 // The tape: tags in `ops` (0 null, 1 false, 2 true, 3 number, 4 text up to
 // an end offset of `text`, 5 the next of `odd`, 6 array of a length, 7 object
-// of a shape), each followed by its payload.
+// of a shape, 8 array of texts: a length, then the end offset of each text or
+// -1 for the next of `odd`), each followed by its payload.
 function decodeTape(ops, text, odd, shapes) {
   let p = 0;
   let start = 0;
   let o = 0;
+  function textUpTo(end) {
+    if (end < 0) return odd[o++];
+    const piece = sliceOf(text, start, end);
+    start = end;
+    return piece;
+  }
   function value() {
     switch (ops[p++]) {
       case 0: return null;
       case 1: return false;
       case 2: return true;
       case 3: return ops[p++];
-      case 4: {
-        const end = ops[p++];
-        const piece = sliceOf(text, start, end);
-        start = end;
-        return piece;
-      }
+      case 4: return textUpTo(ops[p++]);
       case 5: return odd[o++];
       case 6: {
         const length = ops[p++];
         const array = new ArrayOf(length);
         for (let i = 0; i < length; i++) array[i] = value();
+        return array;
+      }
+      case 8: {
+        const length = ops[p++];
+        const array = new ArrayOf(length);
+        for (let i = 0; i < length; i++) array[i] = textUpTo(ops[p++]);
         return array;
       }
       default: return shapes[ops[p++]](value);
@@ -87,10 +95,15 @@ function joinStrings(array) {
   return [joined, lengths, long];
 }
 
-return [decodeTape, genericShape, joinStrings, [ArrayOf, Float64ArrayOf, isArray]];
+// The arguments as an array: a short array made in one call.
+function packValues(...values) {
+  return values;
+}
+
+return [decodeTape, genericShape, joinStrings, packValues, [ArrayOf, Float64ArrayOf, isArray]];
 })())js";
 
-constexpr std::size_t script_count = 3;
+constexpr std::size_t script_count = 4;
 
 struct Scripts {
   std::array<napi_ref, script_count> functions{};
@@ -196,13 +209,17 @@ void append_string_literal(std::string& source, std::string_view key) {
   source += '"';
 }
 
-napi_value call_script(napi_env env, napi_value function, std::initializer_list<napi_value> arguments) {
+napi_value call_script(napi_env env, napi_value function, std::span<const napi_value> arguments) {
   napi_value undefined;
   check(napi_get_undefined(env, &undefined), "Failed to get undefined");
   napi_value result;
-  check(napi_call_function(env, undefined, function, arguments.size(), arguments.begin(), &result),
+  check(napi_call_function(env, undefined, function, arguments.size(), arguments.data(), &result),
         "Failed to build a result");
   return result;
+}
+
+napi_value call_script(napi_env env, napi_value function, std::initializer_list<napi_value> arguments) {
+  return call_script(env, function, std::span<const napi_value>(arguments.begin(), arguments.size()));
 }
 
 }  // namespace common::napi

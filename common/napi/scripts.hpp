@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,6 +24,7 @@ enum class Script {
   decode_tape,    // (ops, text, odd, shapes) -> the value the tape holds
   generic_shape,  // (keys) -> a builder of objects with those keys, no compiling
   join_strings,   // (array) -> [joined, Float64Array of lengths, long texts apart] or undefined
+  pack_values,    // (...values) -> an array of the values
 };
 
 napi_value script(napi_env env, Script which);
@@ -47,5 +49,6 @@ void append_string_literal(std::string& source, std::string_view text);
 
 // Calls `function` with `this` undefined.
 napi_value call_script(napi_env env, napi_value function, std::initializer_list<napi_value> arguments);
+napi_value call_script(napi_env env, napi_value function, std::span<const napi_value> arguments);
 
 }  // namespace common::napi

@@ -13,8 +13,10 @@
 namespace common::napi {
 namespace {
 
-// The tags of the tape, as the decoder reads them.
-enum Tag : int { null_tag, false_tag, true_tag, number_tag, text_tag, odd_text_tag, array_tag, object_tag };
+// The tags of the tape, as the decoder reads them. An array of texts is its
+// length followed by the end of each text, or -1 for the next odd text.
+enum Tag : int { null_tag, false_tag, true_tag, number_tag, text_tag, odd_text_tag, array_tag, object_tag, texts_tag };
+constexpr double odd_text_end = -1;
 
 // A short tape (a plain value, a few numbers, texts or small objects) is
 // made directly: the builder's fixed cost would outweigh the values'.
@@ -134,23 +136,29 @@ void Tape::count32(std::uint64_t value) {
   integer(static_cast<std::int64_t>(value > largest ? largest : value));
 }
 
-void Tape::string(std::string_view text) {
+double Tape::append_text(std::string_view text) {
   const std::optional<std::size_t> units = utf16_length(text, text_is_ascii_);
   if (!units) {
-    ops_.push_back(odd_text_tag);
     odd_.emplace_back(text);
-    return;
+    return odd_text_end;
   }
   text_.append(text);
   text_end_ += *units;
   if (ops_.size() < most_direct_ops) text_byte_ends_.push_back(text_.size());
+  return static_cast<double>(text_end_);
+}
+
+void Tape::string(std::string_view text) {
+  const double end = append_text(text);
+  if (end == odd_text_end) return ops_.push_back(odd_text_tag);
   ops_.push_back(text_tag);
-  ops_.push_back(static_cast<double>(text_end_));
+  ops_.push_back(end);
 }
 
 void Tape::strings(std::span<const std::string> texts) {
-  array(texts.size());
-  for (const std::string& text : texts) string(text);
+  ops_.push_back(texts_tag);
+  ops_.push_back(static_cast<double>(texts.size()));
+  for (const std::string& text : texts) ops_.push_back(append_text(text));
 }
 
 void Tape::array(std::size_t length) {
@@ -212,14 +220,10 @@ class DirectReader {
       case true_tag: return make_bool(env_, true);
       case number_tag: return make_double(env_, ops_[p_++]);
       case text_tag: return text();
-      case odd_text_tag: return make_string(env_, odd_[odd_index_++]);
+      case odd_text_tag: return odd_text();
       case object_tag: return object(shapes_[static_cast<std::size_t>(ops_[p_++])].keys);
-      default: {
-        const auto length = static_cast<std::uint32_t>(ops_[p_++]);
-        napi_value array = make_array(env_, length);
-        for (std::uint32_t index = 0; index < length; ++index) set_element(env_, array, index, value());
-        return array;
-      }
+      case texts_tag: return array([this] { return text(); });
+      default: return array([this] { return value(); });
     }
   }
 
@@ -238,12 +242,31 @@ class DirectReader {
     return object;
   }
 
+  // One call into JS with the elements as arguments costs less than setting
+  // them one by one.
+  template <typename Element>
+  napi_value array(Element&& element) {
+    const auto length = static_cast<std::size_t>(ops_[p_++]);
+    const std::size_t first = elements_.size();
+    for (std::size_t index = 0; index < length; ++index) {
+      napi_value made = element();
+      elements_.push_back(made);
+    }
+    if (!pack_) pack_ = script(env_, Script::pack_values);
+    napi_value array = call_script(env_, pack_, std::span<const napi_value>(elements_).subspan(first));
+    elements_.resize(first);
+    return array;
+  }
+
+  // A text's end, the UTF-16 offset JS would slice at, or -1 for an odd text.
   napi_value text() {
-    ++p_;  // the UTF-16 end, which JS would slice at
+    if (ops_[p_++] == odd_text_end) return odd_text();
     const std::size_t from = text_index_ ? byte_ends_[text_index_ - 1] : 0;
     const std::size_t to = byte_ends_[text_index_++];
     return make_string(env_, std::string_view(text_).substr(from, to - from));
   }
+
+  napi_value odd_text() { return make_string(env_, odd_[odd_index_++]); }
 
   napi_env env_;
   const std::vector<double>& ops_;
@@ -254,6 +277,8 @@ class DirectReader {
   std::size_t p_ = 0;
   std::size_t text_index_ = 0;
   std::size_t odd_index_ = 0;
+  std::vector<napi_value> elements_;  // of the arrays being made, innermost last
+  napi_value pack_ = nullptr;
 };
 
 }  // namespace

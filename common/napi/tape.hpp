@@ -14,7 +14,8 @@
 //   keys first, as JS orders them), "__proto__" included;
 // - a text is the JS string of its UTF-8 (a stray byte becomes U+FFFD).
 // A short tape is made with Node-API's own calls instead, which cost less
-// there; the rule is the same.
+// there, its arrays each in one call of a captured JS function; the rule is
+// the same. An array of texts goes over as one run of text ends.
 #include <node_api.h>
 
 #include <cstddef>
@@ -90,6 +91,9 @@ class Tape {
   };
 
  private:
+  // Adds a text to the joined texts: its end there in UTF-16 units, or -1
+  // for a text not well-formed as UTF-8, which is kept apart.
+  double append_text(std::string_view text);
   void use_shape(std::uint32_t index);
   std::uint32_t intern(std::string signature, std::span<const std::string_view> keys);
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "common/unicode/utf8.hpp"
+
 namespace common::napi {
 namespace {
 // The message of a value that could not be created from a native one.
@@ -13,7 +15,11 @@ constexpr const char* null_failure = "Failed to create a JavaScript null";
 
 napi_value make_string(napi_env env, std::string_view text) {
   napi_value value;
-  check(napi_create_string_utf8(env, text.data(), text.size(), &value), string_failure);
+  // An ASCII text is its own Latin-1, which V8 copies without decoding.
+  if (utf8::ascii_run_end(text, 0, text.size()) == text.size())
+    check(napi_create_string_latin1(env, text.data(), text.size(), &value), string_failure);
+  else
+    check(napi_create_string_utf8(env, text.data(), text.size(), &value), string_failure);
   return value;
 }
 

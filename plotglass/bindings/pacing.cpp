@@ -123,7 +123,7 @@ napi_value scene_info_density_with_seen_nouns(napi_env env, const pacing::SceneI
     tape.number(density.entity_density);
     tape.count32(density.new_noun_count);
     tape.number(density.noun_density);
-    tape.array_of(seen_nouns, [](common::napi::Tape& tape, const std::string& noun) { tape.string(noun); });
+    tape.strings(seen_nouns);
     tape.count32(density.total_noun_count);
   });
 }

@@ -121,3 +121,12 @@ test('long string arrays cut surrogate pairs, texts beyond ASCII and empty texts
   assert.ok(long.length >= 16);
   assert.deepEqual(probe.readTextArray(long), long.map((text) => text.toWellFormed()));
 });
+
+test('a sparse array too long to copy flat fails as element by element, not for want of memory in JS', () => {
+  const sparse = [];
+  sparse.length = 2 ** 32 - 1;
+  for (const run of [() => plotglass.analyzeSceneInfoDensity('', sparse), () => plotglass.aggregatePacing(sparse)]) {
+    assert.throws(run, (error) => !(error instanceof RangeError)
+      && ['GenericFailure', 'StringExpected', 'ObjectExpected'].includes(error.code));
+  }
+});

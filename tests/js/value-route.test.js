@@ -25,6 +25,13 @@ test('-0, an own "__proto__", a stray byte and texts beyond ASCII cross as they 
   assert.deepEqual(Object.keys(empty), []);
 });
 
+test('an array of texts, short or long, keeps a stray byte, texts beyond ASCII, empty texts and U+0000', () => {
+  const sample = ['plain', '', 'a\uFFFDb', 'caf\u00e9 \u{1D11E}', 'nul\u0000in'];
+  for (const copies of [0, 1, 40]) {
+    assert.deepEqual(probe.textList(copies), [Array.from({ length: copies }, () => sample).flat(), 'after'], `${copies}`);
+  }
+});
+
 test('a JS value read and handed back keeps its keys, order and kinds', () => {
   const value = JSON.parse('{"__proto__": {"b": [1, -2, 2.5, "x\\u0000y"]}, "10": true, "2": null, "a": {}}');
   const back = probe.readJson(value);

@@ -155,6 +155,21 @@ napi_value route_sample(napi_env env, napi_callback_info info) {
   });
 }
 
+// A list of texts written as one array of texts, `copies` times over: a
+// short list is made directly, a long one by the builder.
+napi_value text_list(napi_env env, napi_callback_info info) {
+  return call_frame<1>(env, info, [](napi_env env, auto args) {
+    const std::vector<std::string> sample = {"plain", "", "a\xff" "b", "caf\u00e9 \U0001D11E", std::string("nul\0in", 6)};
+    std::vector<std::string> texts;
+    for (std::uint32_t copy = read_u32(env, args[0]); copy > 0; --copy) texts.insert(texts.end(), sample.begin(), sample.end());
+    return common::napi::write_js(env, [&](common::napi::Tape& tape) {
+      tape.array(2);
+      tape.strings(texts);
+      tape.string("after");
+    });
+  });
+}
+
 napi_value fail_with_error(napi_env env, napi_callback_info info) {
   return call_frame<1>(env, info, [](napi_env env, auto args) -> napi_value {
     const std::string kind = read_string(env, args[0]);
@@ -195,6 +210,7 @@ constexpr auto registrations = std::to_array<common::napi::Registration>({
     {"readTextThenNumber", "read_text_then_number", read_text_then_number},
     {"sampleResult", "sample_result", sample_result},
     {"routeSample", "route_sample", route_sample},
+    {"textList", "text_list", text_list},
     {"failWithError", "fail_with_error", fail_with_error},
     {"failPlainly", "fail_plainly", fail_plainly},
     {"throwNative", "throw_native", throw_native},
