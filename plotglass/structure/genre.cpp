@@ -62,19 +62,28 @@ const std::vector<GenreText>& genre_descriptions() {
   return descriptions;
 }
 
-// The keywords of one genre's list, in table order.
-const std::vector<std::string_view>& genre_keywords(std::string_view list) {
-  static const auto lists = [] {
-    std::vector<std::pair<std::string_view, std::vector<std::string_view>>> out;
+// The keywords of each genre's list as one matcher a list, built once: a
+// detection asks of several lists, and a host may call it for every chapter.
+const substrate::lexicon::WordMatcher& genre_keyword_matcher(std::string_view list) {
+  static const auto matchers = [] {
+    std::vector<std::pair<std::string_view, std::vector<std::string_view>>> lists;
     for (const auto& row : table_rows::rows(embedded::genre_keyword_list(), 2)) {
-      if (out.empty() || out.back().first != row[0]) out.push_back({row[0], {}});
-      out.back().second.push_back(row[1]);
+      if (lists.empty() || lists.back().first != row[0]) lists.push_back({row[0], {}});
+      lists.back().second.push_back(row[1]);
     }
+    std::vector<std::pair<std::string_view, substrate::lexicon::WordMatcher>> out;
+    for (const auto& [name, keywords] : lists)
+      out.emplace_back(name, substrate::lexicon::WordMatcher{std::span<const std::string_view>(keywords)});
     return out;
   }();
-  const auto found = std::ranges::find(lists, list, [](const auto& entry) { return entry.first; });
-  if (found == lists.end()) substrate::fatal::stop("unknown genre keyword list: " + std::string(list));
+  const auto found = std::ranges::find(matchers, list, [](const auto& entry) { return entry.first; });
+  if (found == matchers.end()) substrate::fatal::stop("unknown genre keyword list: " + std::string(list));
   return found->second;
+}
+
+std::uint32_t count_theme_matches(const std::vector<std::string>& themes, const substrate::lexicon::WordMatcher& matcher) {
+  return static_cast<std::uint32_t>(
+      std::ranges::count_if(themes, [&](const std::string& theme) { return matcher.is_prefix_match(theme); }));
 }
 
 // The profile table holds one field a row, one genre a column.
@@ -203,9 +212,7 @@ std::optional<Genre> genre_from_label(std::string_view label) {
 
 std::uint32_t count_theme_matches(const std::vector<std::string>& themes,
                                   const std::vector<std::string_view>& keywords) {
-  const substrate::lexicon::WordMatcher matcher{std::span<const std::string_view>(keywords)};
-  return static_cast<std::uint32_t>(
-      std::ranges::count_if(themes, [&](const std::string& theme) { return matcher.is_prefix_match(theme); }));
+  return count_theme_matches(themes, substrate::lexicon::WordMatcher{std::span<const std::string_view>(keywords)});
 }
 
 std::optional<Genre> detect_genre_by_embedding(std::string_view query) {
@@ -237,7 +244,7 @@ Genre detect_genre(const std::vector<std::string>& themes, const std::vector<dou
   const double d = dialogue_ratio;
   const double g = fkgl;
   const auto hits = [&](std::string_view list) {
-    return static_cast<double>(count_theme_matches(themes, genre_keywords(list)));
+    return static_cast<double>(count_theme_matches(themes, genre_keyword_matcher(list)));
   };
   // The candidates in their order of choice: among equal top scores the later wins.
   const std::array<std::pair<Genre, double>, 10> scores = {{
