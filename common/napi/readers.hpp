@@ -4,6 +4,7 @@
 #include <node_api.h>
 
 #include <array>
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -47,12 +48,15 @@ std::uint32_t array_length(napi_env env, napi_value value);
 napi_value array_element(napi_env env, napi_value array, std::uint32_t index);
 
 // Every element of a JS array, in order, read by `read_element(env, value)`.
+// Room is made ahead for at most 2^20 elements: a sparse array claims a length
+// its elements need not fill, and its first hole fails as a wrong kind.
 template <typename ReadElement>
 auto read_array(napi_env env, napi_value value, ReadElement&& read_element) {
   using Element = std::invoke_result_t<ReadElement&, napi_env, napi_value>;
+  constexpr std::uint32_t most_reserved = std::uint32_t{1} << 20;
   const std::uint32_t length = array_length(env, value);
   std::vector<Element> elements;
-  elements.reserve(length);
+  elements.reserve(std::min(length, most_reserved));
   for (std::uint32_t index = 0; index < length; ++index)
     elements.push_back(read_element(env, array_element(env, value, index)));
   return elements;

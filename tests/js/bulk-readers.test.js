@@ -122,11 +122,18 @@ test('long string arrays cut surrogate pairs, texts beyond ASCII and empty texts
   assert.deepEqual(probe.readTextArray(long), long.map((text) => text.toWellFormed()));
 });
 
-test('a sparse array too long to copy flat fails as element by element, not for want of memory in JS', () => {
+test('a sparse array of the longest length fails at its first hole, with no room made for its length', () => {
   const sparse = [];
   sparse.length = 2 ** 32 - 1;
-  for (const run of [() => plotglass.analyzeSceneInfoDensity('', sparse), () => plotglass.aggregatePacing(sparse)]) {
-    assert.throws(run, (error) => !(error instanceof RangeError)
-      && ['GenericFailure', 'StringExpected', 'ObjectExpected'].includes(error.code));
+  const failure = (run) => {
+    try {
+      run();
+    } catch (error) {
+      return `${error.constructor.name} ${error.code} ${error.message}`;
+    }
+    return 'no failure';
+  };
+  for (const call of [(array) => plotglass.analyzeSceneInfoDensity('', array), (array) => plotglass.aggregatePacing(array)]) {
+    assert.equal(failure(() => call(sparse)), failure(() => call([,])));
   }
 });
