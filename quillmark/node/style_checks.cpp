@@ -10,22 +10,23 @@ namespace quillmark::node {
 
 namespace analysis = core::analysis;
 
-core::lexicon::Lexicon lexicon_with_tics(std::span<const std::string> tics) {
-  core::lexicon::Lexicon lexicon = core::lexicon::embedded_lexicon();
+core::lexicon::PhraseList tic_phrases(std::span<const std::string> tics) {
+  core::lexicon::PhraseList phrases;
   // A tic given again as the same text adds nothing: it is normalised once.
   core::lexicon::FlatStringSet given;
   for (const std::string& tic : tics)
-    if (given.insert(tic)) core::lexicon::add_phrase_text(lexicon.tics, tic);
-  return lexicon;
+    if (given.insert(tic)) core::lexicon::add_phrase_text(phrases, tic);
+  return phrases;
 }
 
-StyleIssueLists run_style_checks(const core::parse::Document& document, const core::lexicon::Lexicon& lexicon) {
+StyleIssueLists run_style_checks(const core::parse::Document& document, const core::lexicon::Lexicon& lexicon,
+                                 const core::lexicon::PhraseList& tics) {
   return StyleIssueLists{
       analysis::adverb_issues(document, lexicon),
       analysis::phrase_issues(document, lexicon.filter_words, analysis::rule::filter),
       analysis::phrase_issues(document, lexicon.hedges, analysis::rule::hedge),
       analysis::phrase_issues(document, lexicon.cliches, analysis::rule::cliche),
-      analysis::phrase_issues(document, lexicon.tics, analysis::rule::tic),
+      analysis::phrase_issues(document, tics, analysis::rule::tic),
       analysis::passive_issues(document, lexicon),
       analysis::nominal_issues(document, lexicon),
   };
