@@ -23,7 +23,11 @@ bool matches_at(const Phrase& phrase, std::span<const text::Token> tokens) {
 // word turns away; most words fail the first test alone.
 class StartScreen {
  public:
-  explicit StartScreen(const PhraseList& list) {
+  StartScreen() = default;
+  explicit StartScreen(const PhraseList& list) { add(list); }
+
+  // Lets the starts of `list` through as well.
+  void add(const PhraseList& list) {
     list.by_first_word.for_each([&](std::string_view word, const PhraseGroup& phrases) {
       first_word_.add(word);
       phrases.for_each([&](const Phrase& phrase) {
@@ -73,8 +77,14 @@ std::vector<std::vector<PhraseMatch>> match_phrase_lists(std::span<const PhraseL
   };
   std::vector<Scan> scans;
   scans.reserve(lists.size());
-  for (std::size_t l = 0; l < lists.size(); ++l)
-    if (!lists[l]->empty()) scans.push_back({*lists[l], StartScreen(*lists[l]), matches[l]});
+  // Most positions start a phrase of no list: one screen over the phrases of
+  // every list turns them away before any list is tried.
+  StartScreen any_list;
+  for (std::size_t l = 0; l < lists.size(); ++l) {
+    if (lists[l]->empty()) continue;
+    scans.push_back({*lists[l], StartScreen(*lists[l]), matches[l]});
+    any_list.add(*lists[l]);
+  }
   if (scans.empty()) return matches;
 
   for (const parse::Paragraph& paragraph : document.paragraphs) {
@@ -82,6 +92,7 @@ std::vector<std::vector<PhraseMatch>> match_phrase_lists(std::span<const PhraseL
       const std::span<const text::Token> tokens = sentence.tokens;
       for (Scan& scan : scans) scan.next = 0;
       for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (!any_list.may_start(tokens, i)) continue;
         for (Scan& scan : scans) {
           if (i < scan.next || !scan.screen.may_start(tokens, i)) continue;
           const PhraseGroup* group = scan.list.phrases_for(tokens[i].word);
