@@ -42,7 +42,7 @@ std::string_view kind_name(TagKind kind) { return kind == TagKind::Plain ? "plai
 DialogueReport dialogue_report(std::string text, const FormatOptions& options) {
   const core::parse::Document document = document_from(std::move(text), options.format);
   std::vector<core::analysis::Attribution> found =
-      core::analysis::dialogue_attributions(document, core::lexicon::embedded_lexicon());
+      core::analysis::dialogue_attributions(document, core::lexicon::shared_embedded_lexicon());
 
   DialogueReport report;
   report.attributions.reserve(found.size());

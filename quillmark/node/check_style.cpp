@@ -23,8 +23,9 @@ struct StyleCheck {
 
 StyleCheck style_check(std::string text, const StyleOptions& options) {
   const core::parse::Document document = document_from(std::move(text), options.format);
-  const core::lexicon::Lexicon lexicon = lexicon_with_tics(options.tics);
-  const StyleIssueLists lists = run_style_checks(document, lexicon);
+  const core::lexicon::Lexicon& lexicon = core::lexicon::shared_embedded_lexicon();
+  const core::lexicon::PhraseList tics = tic_phrases(options.tics);
+  const StyleIssueLists lists = run_style_checks(document, lexicon, tics);
 
   StyleCheck check;
   check.words = core::parse::total_words(document);

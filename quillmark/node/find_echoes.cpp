@@ -22,7 +22,7 @@ struct Echo {
 
 std::vector<Echo> echoes(std::string text, const EchoOptions& options) {
   const core::parse::Document document = document_from(std::move(text), options.format);
-  const core::lexicon::Lexicon lexicon = core::lexicon::embedded_lexicon();
+  const core::lexicon::Lexicon& lexicon = core::lexicon::shared_embedded_lexicon();
   core::lexicon::WordSet ignore;
   for (const std::string& word : options.ignore) ignore.words.insert(core::text::normalize_word(word));
 

@@ -23,7 +23,7 @@ struct RepeatedPhrase {
 std::vector<RepeatedPhrase> repeats(std::string text, const RepeatOptions& options) {
   const core::parse::Document document = document_from(std::move(text), options.format);
   std::vector<core::analysis::RepeatedPhrase> phrases = core::analysis::repeated_phrases(
-      document, core::lexicon::embedded_lexicon(), options.min_words, options.max_words, options.min_count);
+      document, core::lexicon::shared_embedded_lexicon(), options.min_words, options.max_words, options.min_count);
   std::vector<RepeatedPhrase> result;
   result.reserve(phrases.size());
   for (core::analysis::RepeatedPhrase& phrase : phrases) {

@@ -72,11 +72,12 @@ std::size_t count_rule(std::span<const analysis::StyleIssue> issues, std::string
 
 StyleReport style_report(std::string text, const ReportOptions& options) {
   const core::parse::Document document = document_from(std::move(text), options.format);
-  const core::lexicon::Lexicon lexicon = lexicon_with_tics(options.tics);
+  const core::lexicon::Lexicon& lexicon = core::lexicon::shared_embedded_lexicon();
+  const core::lexicon::PhraseList tics = tic_phrases(options.tics);
   const std::size_t words = core::parse::total_words(document);
 
   StyleReport report;
-  report.style = category_counts(run_style_checks(document, lexicon));
+  report.style = category_counts(run_style_checks(document, lexicon, tics));
   report.style_per_thousand = category_rates(report.style, words);
 
   // One word table of the document serves every analysis below that counts

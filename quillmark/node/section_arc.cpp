@@ -33,7 +33,7 @@ napi_value section_arc(napi_env env, napi_callback_info info) {
   return style_call(env, info, format_options_from_js, [](napi_env env, std::string text, const FormatOptions& options) {
     const auto rows = [&] {
       const core::parse::Document document = document_from(std::move(text), options.format);
-      return core::analysis::section_arc_rows(document, core::lexicon::embedded_lexicon());
+      return core::analysis::section_arc_rows(document, core::lexicon::shared_embedded_lexicon());
     }();
     common::napi::Tape tape;
     tape.array_of(rows, write_arc_row);

@@ -1,6 +1,7 @@
 #include "quillmark/node/style_checks.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "quillmark/core/analysis/passive.hpp"
 #include "quillmark/core/analysis/style_checks.hpp"
@@ -10,24 +11,30 @@ namespace quillmark::node {
 
 namespace analysis = core::analysis;
 
-core::lexicon::Lexicon lexicon_with_tics(std::span<const std::string> tics) {
-  core::lexicon::Lexicon lexicon = core::lexicon::embedded_lexicon();
+core::lexicon::PhraseList tic_phrases(std::span<const std::string> tics) {
+  core::lexicon::PhraseList phrases;
   // A tic given again as the same text adds nothing: it is normalised once.
   core::lexicon::FlatStringSet given;
   for (const std::string& tic : tics)
-    if (given.insert(tic)) core::lexicon::add_phrase_text(lexicon.tics, tic);
-  return lexicon;
+    if (given.insert(tic)) core::lexicon::add_phrase_text(phrases, tic);
+  return phrases;
 }
 
-StyleIssueLists run_style_checks(const core::parse::Document& document, const core::lexicon::Lexicon& lexicon) {
+StyleIssueLists run_style_checks(const core::parse::Document& document, const core::lexicon::Lexicon& lexicon,
+                                 const core::lexicon::PhraseList& tics) {
+  // The phrase lists share one walk over the tokens.
+  const std::array<const core::lexicon::PhraseList*, 5> phrase_lists = {
+      &lexicon.filter_words, &lexicon.hedges, &lexicon.cliches, &tics, &lexicon.nominalizations.phrases};
+  std::vector<std::vector<core::lexicon::PhraseMatch>> matches =
+      core::lexicon::match_phrase_lists(phrase_lists, document);
   return StyleIssueLists{
       analysis::adverb_issues(document, lexicon),
-      analysis::phrase_issues(document, lexicon.filter_words, analysis::rule::filter),
-      analysis::phrase_issues(document, lexicon.hedges, analysis::rule::hedge),
-      analysis::phrase_issues(document, lexicon.cliches, analysis::rule::cliche),
-      analysis::phrase_issues(document, lexicon.tics, analysis::rule::tic),
+      analysis::phrase_issues_of(std::move(matches[0]), analysis::rule::filter),
+      analysis::phrase_issues_of(std::move(matches[1]), analysis::rule::hedge),
+      analysis::phrase_issues_of(std::move(matches[2]), analysis::rule::cliche),
+      analysis::phrase_issues_of(std::move(matches[3]), analysis::rule::tic),
       analysis::passive_issues(document, lexicon),
-      analysis::nominal_issues(document, lexicon),
+      analysis::nominal_issues_of(std::move(matches[4]), lexicon),
   };
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The style checks as `checkStyle` and `report` run them: the lexicon with
-// the caller's tics, the seven issue lists in category order, and their
+// The style checks as `checkStyle` and `report` run them: the caller's tics
+// as a phrase list, the seven issue lists in category order, and their
 // counts and rates per thousand words.
 #include <array>
 #include <cstddef>
@@ -26,11 +26,15 @@ using StyleIssueLists = std::array<std::vector<core::analysis::StyleIssue>, cate
 using CategoryCounts = std::array<std::size_t, category_count>;  // saturated when converted
 using CategoryRates = std::array<double, category_count>;
 
-// The built-in lexicon with each tic added as one phrase (normalised, split
-// at White_Space; an entry without words is skipped). No tics: no tic list.
-core::lexicon::Lexicon lexicon_with_tics(std::span<const std::string> tics);
+// The caller's tics as one phrase list, each tic one phrase (normalised,
+// split at White_Space; an entry without words is skipped). No tics: an
+// empty list.
+core::lexicon::PhraseList tic_phrases(std::span<const std::string> tics);
 
-StyleIssueLists run_style_checks(const core::parse::Document& document, const core::lexicon::Lexicon& lexicon);
+// The seven checks over the document with the lexicon's lists and `tics` as
+// the tic list (the lexicon's own tic list is not read).
+StyleIssueLists run_style_checks(const core::parse::Document& document, const core::lexicon::Lexicon& lexicon,
+                                 const core::lexicon::PhraseList& tics);
 
 CategoryCounts category_counts(const StyleIssueLists& lists);
 

@@ -28,17 +28,19 @@ std::vector<StyleIssue> adverb_issues(const parse::Document& document, const lex
   return issues;
 }
 
-std::vector<StyleIssue> phrase_issues(const parse::Document& document, const lexicon::PhraseList& list,
-                                      std::string_view rule) {
-  std::vector<lexicon::PhraseMatch> matches = lexicon::match_phrases(list, document);
+std::vector<StyleIssue> phrase_issues_of(std::vector<lexicon::PhraseMatch> matches, std::string_view rule) {
   std::vector<StyleIssue> issues;
   issues.reserve(matches.size());
   for (lexicon::PhraseMatch& match : matches) issues.push_back({std::move(match.phrase), rule, match.start, match.end});
   return issues;
 }
 
-std::vector<StyleIssue> nominal_issues(const parse::Document& document, const lexicon::Lexicon& lexicon) {
-  std::vector<lexicon::PhraseMatch> matches = lexicon::match_phrases(lexicon.nominalizations.phrases, document);
+std::vector<StyleIssue> phrase_issues(const parse::Document& document, const lexicon::PhraseList& list,
+                                      std::string_view rule) {
+  return phrase_issues_of(lexicon::match_phrases(list, document), rule);
+}
+
+std::vector<StyleIssue> nominal_issues_of(std::vector<lexicon::PhraseMatch> matches, const lexicon::Lexicon& lexicon) {
   std::vector<StyleIssue> issues;
   issues.reserve(matches.size());
   for (lexicon::PhraseMatch& match : matches) {
@@ -50,6 +52,10 @@ std::vector<StyleIssue> nominal_issues(const parse::Document& document, const le
     issues.push_back({std::move(message), rule::nominal, match.start, match.end});
   }
   return issues;
+}
+
+std::vector<StyleIssue> nominal_issues(const parse::Document& document, const lexicon::Lexicon& lexicon) {
+  return nominal_issues_of(lexicon::match_phrases(lexicon.nominalizations.phrases, document), lexicon);
 }
 
 }  // namespace quillmark::core::analysis

@@ -8,6 +8,7 @@
 
 #include "quillmark/core/analysis/style_issue.hpp"
 #include "quillmark/core/lexicon/lexicon.hpp"
+#include "quillmark/core/lexicon/phrase_match.hpp"
 #include "quillmark/core/text/token.hpp"
 
 namespace quillmark::core::parse {
@@ -30,8 +31,14 @@ std::vector<StyleIssue> adverb_issues(const parse::Document& document, const lex
 std::vector<StyleIssue> phrase_issues(const parse::Document& document, const lexicon::PhraseList& list,
                                       std::string_view rule);
 
+// The same from the list's matches, found already (match_phrase_lists).
+std::vector<StyleIssue> phrase_issues_of(std::vector<lexicon::PhraseMatch> matches, std::string_view rule);
+
 // One issue per wordy phrase, with the message "phrase -> verb" (the phrase
 // alone when it has no verb).
 std::vector<StyleIssue> nominal_issues(const parse::Document& document, const lexicon::Lexicon& lexicon);
+
+// The same from the matches of the lexicon's wordy phrases, found already.
+std::vector<StyleIssue> nominal_issues_of(std::vector<lexicon::PhraseMatch> matches, const lexicon::Lexicon& lexicon);
 
 }  // namespace quillmark::core::analysis

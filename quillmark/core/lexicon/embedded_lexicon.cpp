@@ -38,4 +38,9 @@ Lexicon embedded_lexicon() {
   return lexicon;
 }
 
+const Lexicon& shared_embedded_lexicon() {
+  static const Lexicon lexicon = embedded_lexicon();
+  return lexicon;
+}
+
 }  // namespace quillmark::core::lexicon

@@ -110,7 +110,7 @@ struct Lexicon {
   PhraseList filter_words;
   PhraseList hedges;
   PhraseList cliches;
-  PhraseList tics;  // empty here; the style calls add the user's tics
+  PhraseList tics;  // empty here; the style calls take the user's tics as a list of their own
   WordSet participles;  // irregular past participles
   WordSet plain_tags;   // plain dialogue tags
   WordSet showy_tags;   // showy dialogue tags
@@ -137,7 +137,10 @@ FrequencyBaseline frequency_baseline_from_text(std::string_view text);
 
 // Every list built afresh from the texts compiled into the library (the
 // baseline copied from its one reading per process), with an empty tic list.
-// Cheap enough to call once per analysis call.
 Lexicon embedded_lexicon();
+
+// The embedded lexicon built once per process, on first use, and shared by
+// every call that reads it as it is. Read-only, so any thread may use it.
+const Lexicon& shared_embedded_lexicon();
 
 }  // namespace quillmark::core::lexicon

@@ -23,7 +23,11 @@ bool matches_at(const Phrase& phrase, std::span<const text::Token> tokens) {
 // word turns away; most words fail the first test alone.
 class StartScreen {
  public:
-  explicit StartScreen(const PhraseList& list) {
+  StartScreen() = default;
+  explicit StartScreen(const PhraseList& list) { add(list); }
+
+  // Lets the starts of `list` through as well.
+  void add(const PhraseList& list) {
     list.by_first_word.for_each([&](std::string_view word, const PhraseGroup& phrases) {
       first_word_.add(word);
       phrases.for_each([&](const Phrase& phrase) {
@@ -60,31 +64,55 @@ std::string joined(const Phrase& phrase) {
 
 }  // namespace
 
-std::vector<PhraseMatch> match_phrases(const PhraseList& list, const parse::Document& document) {
-  std::vector<PhraseMatch> matches;
-  if (list.empty()) return matches;
-  const StartScreen screen(list);
+std::vector<std::vector<PhraseMatch>> match_phrase_lists(std::span<const PhraseList* const> lists,
+                                                         const parse::Document& document) {
+  std::vector<std::vector<PhraseMatch>> matches(lists.size());
+  // One scan per list that has phrases; `next` is the first token of the
+  // sentence where the list may match again, after its last match.
+  struct Scan {
+    const PhraseList& list;
+    StartScreen screen;
+    std::vector<PhraseMatch>& found;
+    std::size_t next = 0;
+  };
+  std::vector<Scan> scans;
+  scans.reserve(lists.size());
+  // Most positions start a phrase of no list: one screen over the phrases of
+  // every list turns them away before any list is tried.
+  StartScreen any_list;
+  for (std::size_t l = 0; l < lists.size(); ++l) {
+    if (lists[l]->empty()) continue;
+    scans.push_back({*lists[l], StartScreen(*lists[l]), matches[l]});
+    any_list.add(*lists[l]);
+  }
+  if (scans.empty()) return matches;
+
   for (const parse::Paragraph& paragraph : document.paragraphs) {
     for (const text::Sentence& sentence : paragraph.sentences) {
       const std::span<const text::Token> tokens = sentence.tokens;
-      std::size_t i = 0;
-      while (i < tokens.size()) {
-        std::size_t advance = 1;
-        const PhraseGroup* group = screen.may_start(tokens, i) ? list.phrases_for(tokens[i].word) : nullptr;
-        if (group != nullptr) {
+      for (Scan& scan : scans) scan.next = 0;
+      for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (!any_list.may_start(tokens, i)) continue;
+        for (Scan& scan : scans) {
+          if (i < scan.next || !scan.screen.may_start(tokens, i)) continue;
+          const PhraseGroup* group = scan.list.phrases_for(tokens[i].word);
+          if (group == nullptr) continue;
           const std::span<const text::Token> rest = tokens.subspan(i);
           const Phrase* phrase =
               group->find_first(rest.size(), [&](const Phrase& held) { return matches_at(held, rest); });
-          if (phrase != nullptr) {
-            matches.push_back({joined(*phrase), tokens[i].start, tokens[i + phrase->size() - 1].end});
-            advance = phrase->size();
-          }
+          if (phrase == nullptr) continue;
+          scan.found.push_back({joined(*phrase), tokens[i].start, tokens[i + phrase->size() - 1].end});
+          scan.next = i + phrase->size();
         }
-        i += advance;
       }
     }
   }
   return matches;
+}
+
+std::vector<PhraseMatch> match_phrases(const PhraseList& list, const parse::Document& document) {
+  const PhraseList* const lists[] = {&list};
+  return std::move(match_phrase_lists(lists, document).front());
 }
 
 }  // namespace quillmark::core::lexicon

@@ -1,6 +1,7 @@
 #pragma once
 // Finding the phrases of one list among a document's tokens.
 #include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,5 +25,10 @@ struct PhraseMatch {
 // scan goes on after it, so matches never overlap, never cross a sentence end
 // and prefer the longest phrase at the earliest token.
 std::vector<PhraseMatch> match_phrases(const PhraseList& list, const parse::Document& document);
+
+// match_phrases of each list, in one walk over the tokens: element k holds
+// the matches of lists[k].
+std::vector<std::vector<PhraseMatch>> match_phrase_lists(std::span<const PhraseList* const> lists,
+                                                         const parse::Document& document);
 
 }  // namespace quillmark::core::lexicon
