@@ -110,7 +110,6 @@ struct Lexicon {
   PhraseList filter_words;
   PhraseList hedges;
   PhraseList cliches;
-  PhraseList tics;  // empty here; the style calls take the user's tics as a list of their own
   WordSet participles;  // irregular past participles
   WordSet plain_tags;   // plain dialogue tags
   WordSet showy_tags;   // showy dialogue tags

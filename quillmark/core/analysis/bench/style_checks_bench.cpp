@@ -11,14 +11,17 @@ namespace {
 using namespace quillmark::core;
 using analysis::StyleIssue;
 
-const lexicon::Lexicon& bench_lexicon() {
-  static const lexicon::Lexicon built = [] {
-    lexicon::Lexicon lexicon = lexicon::embedded_lexicon();
-    lexicon::add_phrase_text(lexicon.tics, "you know");
-    lexicon::add_phrase_text(lexicon.tics, "at once");
-    return lexicon;
+const lexicon::Lexicon& bench_lexicon() { return lexicon::shared_embedded_lexicon(); }
+
+// Two tics a writer might list.
+const lexicon::PhraseList& bench_tics() {
+  static const lexicon::PhraseList tics = [] {
+    lexicon::PhraseList list;
+    lexicon::add_phrase_text(list, "you know");
+    lexicon::add_phrase_text(list, "at once");
+    return list;
   }();
-  return built;
+  return tics;
 }
 
 template <class Check>
@@ -45,7 +48,7 @@ void cliches(benchmark::State& state) {
   run_check(state, [](const auto& d, const auto& l) { return analysis::phrase_issues(d, l.cliches, analysis::rule::cliche); });
 }
 void tics(benchmark::State& state) {
-  run_check(state, [](const auto& d, const auto& l) { return analysis::phrase_issues(d, l.tics, analysis::rule::tic); });
+  run_check(state, [](const auto& d, const auto& l) { return analysis::phrase_issues(d, bench_tics(), analysis::rule::tic); });
 }
 void passives(benchmark::State& state) { run_check(state, analysis::passive_issues); }
 void nominalizations(benchmark::State& state) { run_check(state, analysis::nominal_issues); }
@@ -59,7 +62,7 @@ void all_seven(benchmark::State& state) {
     append(analysis::phrase_issues(d, l.filter_words, analysis::rule::filter));
     append(analysis::phrase_issues(d, l.hedges, analysis::rule::hedge));
     append(analysis::phrase_issues(d, l.cliches, analysis::rule::cliche));
-    append(analysis::phrase_issues(d, l.tics, analysis::rule::tic));
+    append(analysis::phrase_issues(d, bench_tics(), analysis::rule::tic));
     append(analysis::passive_issues(d, l));
     append(analysis::nominal_issues(d, l));
     return issues;

@@ -63,14 +63,14 @@ TEST(PhraseIssues, EachListUnderItsRule) {
             (std::vector<Expected>{{"really", rule::hedge, 37, 43}}));
   EXPECT_EQ(expected_of(phrase_issues(document, lexicon().cliches, rule::cliche)),
             (std::vector<Expected>{{"out of the blue", rule::cliche, 59, 74}}));
-  EXPECT_TRUE(phrase_issues(document, lexicon().tics, rule::tic).empty());
+  EXPECT_TRUE(phrase_issues(document, quillmark::core::lexicon::PhraseList{}, rule::tic).empty());
 }
 
 TEST(PhraseIssues, UserTics) {
-  Lexicon with_tics = quillmark::core::lexicon::embedded_lexicon();
-  quillmark::core::lexicon::add_phrase_text(with_tics.tics, "you know");
-  quillmark::core::lexicon::add_phrase_text(with_tics.tics, "You know what");
-  EXPECT_EQ(expected_of(phrase_issues(plain_document("you know what, you know"), with_tics.tics, rule::tic)),
+  quillmark::core::lexicon::PhraseList tics;
+  quillmark::core::lexicon::add_phrase_text(tics, "you know");
+  quillmark::core::lexicon::add_phrase_text(tics, "You know what");
+  EXPECT_EQ(expected_of(phrase_issues(plain_document("you know what, you know"), tics, rule::tic)),
             (std::vector<Expected>{{"you know what", rule::tic, 0, 13}, {"you know", rule::tic, 15, 23}}));
 }
 

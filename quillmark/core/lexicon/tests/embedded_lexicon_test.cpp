@@ -25,7 +25,6 @@ TEST(EmbeddedLexicon, HoldsEveryListWhole) {
   EXPECT_EQ(phrase_count(lexicon.filter_words), 82u);
   EXPECT_EQ(phrase_count(lexicon.hedges), 44u);
   EXPECT_EQ(phrase_count(lexicon.cliches), 64u);
-  EXPECT_TRUE(lexicon.tics.empty());
   EXPECT_EQ(lexicon.participles.words.size(), 152u);
   EXPECT_EQ(lexicon.plain_tags.words.size(), 21u);
   EXPECT_EQ(lexicon.showy_tags.words.size(), 33u);

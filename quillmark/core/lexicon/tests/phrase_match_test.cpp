@@ -66,7 +66,7 @@ TEST(MatchPhrases, TableOfCases) {
       {"no lemmatising", lexicon().nominalizations.phrases, "They make decisions", {}},
       {"phrase cut short by the sentence's end", lexicon().cliches, "It was the tip of the", {}},
       {"empty document", lexicon().filter_words, "", {}},
-      {"empty list", lexicon().tics, "you know what", {}},
+      {"empty list", PhraseList{}, "you know what", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(matches_of(c.list, c.text), c.expected) << c.name;
 }
