@@ -197,4 +197,16 @@ std::optional<FlatFields> read_tuples_in_bulk(napi_env env, napi_value array, st
   return flatten(env, array, compiled(env, name, source), true);
 }
 
+double read_number_field(napi_env env, napi_value object, const char* record, const RecordField& field) {
+  // The keys of the record tables are literals, so their views end in a NUL.
+  const char* key = field.key.data();
+  switch (field.kind) {
+    case FieldKind::u32: return read_required_field(env, object, record, key, read_u32);
+    case FieldKind::boolean: return read_required_field(env, object, record, key, read_bool) ? 1.0 : 0.0;
+    case FieldKind::number: return read_required_field(env, object, record, key, read_f64);
+    case FieldKind::text: break;
+  }
+  throw Failure{napi_generic_failure, "a text field read as a number"};
+}
+
 }  // namespace common::napi

@@ -33,6 +33,11 @@ struct RecordField {
   FieldKind kind;
 };
 
+// The field `field.key` of `object`, a `record`, read one by one as its kind
+// says (not a text), as a double: exact for every kind. It fails as
+// read_required_field does.
+double read_number_field(napi_env env, napi_value object, const char* record, const RecordField& field);
+
 // The fields of every element, element after element, each in the order
 // given: the numbers (every field but texts) and the texts apart. The numbers
 // live as long as the current handle scope.

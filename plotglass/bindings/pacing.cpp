@@ -59,25 +59,10 @@ namespace js = common::napi;
 namespace pacing = plotglass::craft::pacing;
 using common::napi::call_frame;
 
-// A `PacingMetricsInput` object, the pacing record a host hands back: every
-// field required, copied as given.
-pacing::PacingMetrics read_pacing_metrics_input(napi_env env, napi_value value) {
-  using namespace common::napi;
-  constexpr const char* record = "PacingMetricsInput";
-  pacing::PacingMetrics metrics;
-  metrics.scene_id = read_required_field(env, value, record, "sceneId", read_u32);
-  metrics.dialogue_ratio = read_required_field(env, value, record, "dialogueRatio", read_f64);
-  metrics.is_talking_head = read_required_field(env, value, record, "isTalkingHead", read_bool);
-  metrics.velocity = read_required_field(env, value, record, "velocity", read_f64);
-  metrics.word_count = read_required_field(env, value, record, "wordCount", read_u32);
-  metrics.entity_density = read_required_field(env, value, record, "entityDensity", read_f64);
-  metrics.noun_density = read_required_field(env, value, record, "nounDensity", read_f64);
-  metrics.information_novelty = read_required_field(env, value, record, "informationNovelty", read_f64);
-  metrics.action_density = read_required_field(env, value, record, "actionDensity", read_f64);
-  return metrics;
-}
-
-// The same fields in the same order, for reading many records in one step.
+// The fields of a `PacingMetricsInput` object, the pacing record a host hands
+// back, in the order both readers take them: every field required, copied as
+// given.
+constexpr const char* pacing_metrics_record = "PacingMetricsInput";
 constexpr std::array<common::napi::RecordField, 9> pacing_metrics_fields = {{
     {"sceneId", common::napi::FieldKind::u32},
     {"dialogueRatio", common::napi::FieldKind::number},
@@ -90,22 +75,36 @@ constexpr std::array<common::napi::RecordField, 9> pacing_metrics_fields = {{
     {"actionDensity", common::napi::FieldKind::number},
 }};
 
+// A record from its fields' values, in the table's order.
+pacing::PacingMetrics metrics_from(const double* field) {
+  pacing::PacingMetrics metrics;
+  metrics.scene_id = static_cast<std::uint32_t>(*field++);
+  metrics.dialogue_ratio = *field++;
+  metrics.is_talking_head = *field++ != 0;
+  metrics.velocity = *field++;
+  metrics.word_count = static_cast<std::uint32_t>(*field++);
+  metrics.entity_density = *field++;
+  metrics.noun_density = *field++;
+  metrics.information_novelty = *field++;
+  metrics.action_density = *field++;
+  return metrics;
+}
+
+// One object, field by field in the table's order: the first bad field fails.
+pacing::PacingMetrics read_pacing_metrics_input(napi_env env, napi_value value) {
+  std::array<double, pacing_metrics_fields.size()> values;
+  for (std::size_t index = 0; index < values.size(); ++index)
+    values[index] = common::napi::read_number_field(env, value, pacing_metrics_record, pacing_metrics_fields[index]);
+  return metrics_from(values.data());
+}
+
 std::vector<pacing::PacingMetrics> read_pacing_metrics_inputs(napi_env env, napi_value value) {
-  const auto flat = common::napi::read_records_in_bulk(env, value, "PacingMetricsInput", pacing_metrics_fields);
+  const auto flat = common::napi::read_records_in_bulk(env, value, pacing_metrics_record, pacing_metrics_fields);
   if (!flat) return array_of(read_pacing_metrics_input)(env, value);
-  std::vector<pacing::PacingMetrics> scenes(flat->numbers.size() / pacing_metrics_fields.size());
-  const double* field = flat->numbers.data();
-  for (pacing::PacingMetrics& metrics : scenes) {
-    metrics.scene_id = static_cast<std::uint32_t>(*field++);
-    metrics.dialogue_ratio = *field++;
-    metrics.is_talking_head = *field++ != 0;
-    metrics.velocity = *field++;
-    metrics.word_count = static_cast<std::uint32_t>(*field++);
-    metrics.entity_density = *field++;
-    metrics.noun_density = *field++;
-    metrics.information_novelty = *field++;
-    metrics.action_density = *field++;
-  }
+  std::vector<pacing::PacingMetrics> scenes;
+  scenes.reserve(flat->numbers.size() / pacing_metrics_fields.size());
+  for (std::size_t start = 0; start < flat->numbers.size(); start += pacing_metrics_fields.size())
+    scenes.push_back(metrics_from(flat->numbers.data() + start));
   return scenes;
 }
 
