@@ -3,20 +3,13 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/napi/failure.hpp"
 #include "common/unicode/utf8.hpp"
 
 namespace common::napi {
 namespace {
 
 constexpr std::size_t max_description_bytes = 80;
-
-void clear_pending_exception(napi_env env) {
-  bool pending = false;
-  if (napi_is_exception_pending(env, &pending) == napi_ok && pending) {
-    napi_value ignored;
-    napi_get_and_clear_last_exception(env, &ignored);
-  }
-}
 
 // Reads a JS string value; false (and nothing pending) when it is not one.
 bool string_of(napi_env env, napi_value value, std::string& out) {
