@@ -175,6 +175,26 @@ test('a null or undefined record or map fails as ObjectExpected, naming what it 
   assert.deepEqual(probe.readNumberMap(5), {});
 });
 
+test('a message quotes at most 80 bytes of a long text given, cut at a character boundary', () => {
+  const long = 'x'.repeat(10 * 1024 * 1024);
+  const quoted = `${'x'.repeat(80)}...`;
+  for (const [call, message] of [
+    [() => plotglass.getGenreProfile(long), `Unknown genre label: '${quoted}'`],
+    [() => plotglass.evaluateAgainstGenre(long, 7, 15, 0.3, 0.1, 0, 80000), `Unknown genre label: '${quoted}'`],
+    [() => plotglass.getStructureTemplate(long),
+      `invalid input: Unknown template: '${quoted}'. Use list_templates() for available names.`],
+    [() => plotglass.resolveEntities([], long), `unknown entity kind: ${quoted}`],
+    [() => plotglass.resolveEntitiesWithCorrections([], 'character', [['a', { kind: long }]]),
+      `unknown variant \`${quoted}\`, expected \`assign\` or \`reject\``],
+    [() => plotglass.resolveEntitiesWithCorrections([], 'character', [long]),
+      `invalid type: string "${quoted}", expected struct EntityCorrection`],
+    // 26 three-byte characters fill 78 bytes: the 27th would pass 80.
+    [() => plotglass.getGenreProfile('\u20ac'.repeat(1000)), `Unknown genre label: '${'\u20ac'.repeat(26)}...'`],
+  ]) {
+    throwsWith(call, 'GenericFailure', message);
+  }
+});
+
 test('JSON-like values round-trip with the number rule and byte-ordered keys', () => {
   const value = { b: [1, -1, 1.5, 4294967296, -2147483649, true, null, 'x'], a: { z: 0 }, gone: undefined };
   assert.deepEqual(probe.readJson(value), { a: { z: 0 }, b: [1, -1, 1.5, 4294967296, -2147483649, true, null, 'x'] });
