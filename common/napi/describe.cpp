@@ -3,20 +3,11 @@
 #include <charconv>
 #include <cmath>
 
+#include "common/napi/failure.hpp"
 #include "common/unicode/utf8.hpp"
 
 namespace common::napi {
 namespace {
-
-constexpr std::size_t max_description_bytes = 80;
-
-void clear_pending_exception(napi_env env) {
-  bool pending = false;
-  if (napi_is_exception_pending(env, &pending) == napi_ok && pending) {
-    napi_value ignored;
-    napi_get_and_clear_last_exception(env, &ignored);
-  }
-}
 
 // Reads a JS string value; false (and nothing pending) when it is not one.
 bool string_of(napi_env env, napi_value value, std::string& out) {
@@ -26,12 +17,6 @@ bool string_of(napi_env env, napi_value value, std::string& out) {
   if (napi_get_value_string_utf8(env, value, out.data(), out.size(), &length) != napi_ok) return false;
   out.resize(length);
   return true;
-}
-
-std::string shortened(std::string text) {
-  if (text.size() <= max_description_bytes) return text;
-  text.resize(utf8::floor_boundary(text, max_description_bytes));
-  return text + "...";
 }
 
 std::string number_text(double value) {
@@ -106,12 +91,12 @@ std::string describe_value(napi_env env, napi_value value) {
     }
     case napi_string:
       string_of(env, value, text);
-      return "String " + shortened(std::move(text));
+      return "String " + utf8::excerpt(text);
     case napi_object:
       if (!json_text(env, value, text)) return "Object";
-      return "Object " + shortened(std::move(text));
+      return "Object " + utf8::excerpt(text);
     case napi_function:
-      return "Function " + shortened(function_name(env, value));
+      return "Function " + utf8::excerpt(function_name(env, value));
     default:
       return std::string(type_name(type));
   }

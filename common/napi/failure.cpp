@@ -70,6 +70,14 @@ void throw_failure(napi_env env, const Failure& failure) noexcept {
   napi_throw(env, error);
 }
 
+void clear_pending_exception(napi_env env) noexcept {
+  bool pending = false;
+  if (napi_is_exception_pending(env, &pending) == napi_ok && pending) {
+    napi_value ignored;
+    napi_get_and_clear_last_exception(env, &ignored);
+  }
+}
+
 Failure decorate(Failure failure, std::string_view record, std::string_view field) {
   failure.message.append(" on ").append(record).append(".").append(field);
   return failure;

@@ -23,6 +23,9 @@ std::string_view status_name(napi_status status);
 // name. An exception that is already pending wins: it reaches JS unchanged.
 void throw_failure(napi_env env, const Failure& failure) noexcept;
 
+// Drops the JS exception pending in the environment, if any.
+void clear_pending_exception(napi_env env) noexcept;
+
 // Throws Failure{status, message} unless status is napi_ok.
 inline void check(napi_status status, std::string_view message) {
   if (status != napi_ok) throw Failure{status, std::string(message)};

@@ -15,6 +15,21 @@ std::string conversion_message(std::string_view description, std::string_view na
   return message;
 }
 
+// Node-API's property getters convert their receiver to an object, which
+// fails for null and undefined with V8's TypeError pending: that error gives
+// way to a failure naming the kind the value was read as. Any other failure
+// of a getter is thrown with `message`.
+[[noreturn]] void fail_reading_properties(napi_env env, napi_value object, napi_status status, std::string_view kind,
+                                          std::string_view message) {
+  napi_valuetype type;
+  if (status == napi_object_expected && napi_typeof(env, object, &type) == napi_ok &&
+      (type == napi_null || type == napi_undefined)) {
+    clear_pending_exception(env);
+    throw Failure{napi_object_expected, conversion_message(type_name(type), kind)};
+  }
+  throw Failure{status, std::string(message)};
+}
+
 }  // namespace
 
 napi_valuetype read_type(napi_env env, napi_value value) {
@@ -95,9 +110,11 @@ std::vector<std::string> read_string_array(napi_env env, napi_value value) {
   return read_array(env, value, read_string);
 }
 
-std::vector<std::string> property_names(napi_env env, napi_value object) {
+std::vector<std::string> property_names(napi_env env, napi_value object, std::string_view kind) {
   napi_value names;
-  check(napi_get_property_names(env, object, &names), "Failed to get property names of given object");
+  const napi_status status = napi_get_property_names(env, object, &names);
+  if (status != napi_ok)
+    fail_reading_properties(env, object, status, kind, "Failed to get property names of given object");
   return read_string_array(env, names);
 }
 
@@ -110,9 +127,10 @@ std::optional<napi_value> unless_undefined(napi_env env, napi_value value) {
 }
 }  // namespace
 
-std::optional<napi_value> read_property(napi_env env, napi_value object, const char* key) {
+std::optional<napi_value> read_property(napi_env env, napi_value object, const char* record, const char* key) {
   napi_value value;
-  check(napi_get_named_property(env, object, key, &value), "Failed to get property");
+  const napi_status status = napi_get_named_property(env, object, key, &value);
+  if (status != napi_ok) fail_reading_properties(env, object, status, record, "Failed to get property");
   return unless_undefined(env, value);
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -66,11 +67,16 @@ auto read_array(napi_env env, napi_value value, ReadElement&& read_element) {
 // strings is read in one step (bulk_readers.hpp).
 std::vector<std::string> read_string_array(napi_env env, napi_value value);
 
+// Null and undefined have no properties: the two readers below fail on them
+// with "ObjectExpected" and "Failed to convert JavaScript value `Null` into a
+// native <kind>", naming what the value was read as (`kind`, `record`). Any
+// other value is read as JS reads it: a number has none of a record's fields.
+
 // The enumerable property names of an object, as JS lists them.
-std::vector<std::string> property_names(napi_env env, napi_value object);
+std::vector<std::string> property_names(napi_env env, napi_value object, std::string_view kind);
 
 // The property `key` of `object`; nothing when it is undefined (or missing).
-std::optional<napi_value> read_property(napi_env env, napi_value object, const char* key);
+std::optional<napi_value> read_property(napi_env env, napi_value object, const char* record, const char* key);
 // The same for a key of any content (a U+0000 inside is kept).
 std::optional<napi_value> read_keyed_property(napi_env env, napi_value object, std::string_view key);
 
@@ -79,7 +85,7 @@ std::optional<napi_value> read_keyed_property(napi_env env, napi_value object, s
 template <typename Read>
 auto read_optional_field(napi_env env, napi_value object, const char* record, const char* key, Read&& read)
     -> std::optional<std::invoke_result_t<Read&, napi_env, napi_value>> {
-  const std::optional<napi_value> value = read_property(env, object, key);
+  const std::optional<napi_value> value = read_property(env, object, record, key);
   if (!value) return std::nullopt;
   try {
     return read(env, *value);

@@ -78,6 +78,17 @@ inline std::size_t ceil_boundary(std::string_view text, std::size_t pos) {
   return pos;
 }
 
+// What a message quotes of a caller's text, which may be megabytes long: the
+// text itself up to `excerpt_bytes`, else its longest prefix of at most that
+// many bytes ending at a character boundary, followed by "...".
+inline constexpr std::size_t excerpt_bytes = 80;
+inline std::string excerpt(std::string_view text) {
+  if (text.size() <= excerpt_bytes) return std::string(text);
+  std::string cut(text.substr(0, floor_boundary(text, excerpt_bytes)));
+  cut += "...";
+  return cut;
+}
+
 inline std::size_t encoded_length(char32_t cp) {
   return cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
 }

@@ -70,7 +70,7 @@ template <typename Read>
 auto map_of(Read read) {
   return [read](napi_env env, napi_value value) {
     std::unordered_map<std::string, ReadResult<Read>> map;
-    for (std::string& key : common::napi::property_names(env, value)) {
+    for (std::string& key : common::napi::property_names(env, value, "map")) {
       const std::optional<napi_value> property = common::napi::read_keyed_property(env, value, key);
       if (property) map.insert_or_assign(std::move(key), read(env, *property));
     }

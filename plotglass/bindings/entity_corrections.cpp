@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "common/napi/failure.hpp"
+#include "common/unicode/utf8.hpp"
 
 namespace plotglass::bindings {
 namespace {
@@ -31,7 +32,8 @@ std::string describe(const Json& value) {
     case Json::value_t::number_unsigned: return "integer `" + std::to_string(value.get<std::uint64_t>()) + "`";
     case Json::value_t::number_integer: return "integer `" + std::to_string(value.get<std::int64_t>()) + "`";
     case Json::value_t::number_float: return "floating point `" + float_text(value.get<double>()) + "`";
-    case Json::value_t::string: return "string " + value.dump();
+    case Json::value_t::string:
+      return "string " + Json(common::utf8::excerpt(value.get_ref<const std::string&>())).dump();
     case Json::value_t::array: return "sequence";
     case Json::value_t::object: return "map";
     default: return "value";
@@ -58,7 +60,7 @@ entity::CorrectionAction read_action(const Json& value) {
   const std::string kind = read_text(required_field(value, "kind"));
   if (kind == "assign") return entity::Assign{read_text(required_field(value, "canonical"))};
   if (kind == "reject") return entity::Reject{};
-  fail("unknown variant `" + kind + "`, expected `assign` or `reject`");
+  fail("unknown variant `" + common::utf8::excerpt(kind) + "`, expected `assign` or `reject`");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/napi/tape.hpp"
+#include "common/unicode/utf8.hpp"
 #include "plotglass/bindings/arguments.hpp"
 #include "plotglass/bindings/json_value.hpp"
 #include "plotglass/structure/genre.hpp"
@@ -123,10 +124,10 @@ namespace genre_compliance = plotglass::structure::genre_compliance;
 namespace templates = plotglass::structure::templates;
 using common::napi::call_frame;
 
-// The genre a label names; a label that names none is thrown, exactly as passed.
+// The genre a label names; a label that names none is thrown, as an excerpt.
 genre::Genre known_genre(const std::string& label) {
   if (const auto found = genre::genre_from_label(label)) return *found;
-  throw common::napi::Failure{napi_generic_failure, "Unknown genre label: '" + label + "'"};
+  throw common::napi::Failure{napi_generic_failure, "Unknown genre label: '" + common::utf8::excerpt(label) + "'"};
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ Json from_js(napi_env env, napi_value value, int depth) {
     return array;
   }
   Json object = Json::object();
-  for (const std::string& key : common::napi::property_names(env, value)) {
+  for (const std::string& key : common::napi::property_names(env, value, "JSON-like value")) {
     const std::optional<napi_value> property = common::napi::read_keyed_property(env, value, key);
     if (property) object[key] = from_js(env, *property, depth + 1);
   }

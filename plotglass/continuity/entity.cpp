@@ -188,7 +188,9 @@ std::optional<EntityType> parse_entity_type(std::string_view text) {
   return std::nullopt;
 }
 
-std::string unknown_kind_message(std::string_view text) { return "unknown entity kind: " + std::string(text); }
+std::string unknown_kind_message(std::string_view text) {
+  return "unknown entity kind: " + common::utf8::excerpt(text);
+}
 
 std::vector<std::string> content_tokens(std::string_view surface) {
   std::vector<std::string> tokens;

@@ -30,7 +30,7 @@ std::string_view to_string(EntityType kind);
 // The kind named by one of those four texts (case matters); nothing otherwise.
 std::optional<EntityType> parse_entity_type(std::string_view text);
 
-// The failure text for a kind `parse_entity_type` does not know.
+// The failure text for a kind `parse_entity_type` does not know, quoted by its excerpt.
 std::string unknown_kind_message(std::string_view text);
 
 struct Entity {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "common/unicode/unicode.hpp"
+#include "common/unicode/utf8.hpp"
 #include "embedded/structure_beat_list.hpp"
 #include "embedded/structure_template_list.hpp"
 #include "plotglass/structure/table_rows.hpp"
@@ -37,8 +38,8 @@ const std::vector<StructureTemplate>& builtin_templates() {
 }
 
 substrate::error::Error unknown_template(std::string_view name) {
-  return substrate::error::Error::invalid_input("Unknown template: '" + std::string(name) +
-                                     "'. Use list_templates() for available names.");
+  return substrate::error::Error::invalid_input("Unknown template: '" + common::utf8::excerpt(name) +
+                                                "'. Use list_templates() for available names.");
 }
 
 const StructureTemplate* find_template(const std::vector<StructureTemplate>& templates, std::string_view name) {

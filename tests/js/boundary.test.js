@@ -3,9 +3,10 @@
 // exposes each argument kind and result conversion.
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const { loadProbe } = require('./addons');
+const { loadPlotglass, loadProbe } = require('./addons');
 
 const probe = loadProbe();
+const plotglass = loadPlotglass();
 
 const throwsWith = (fn, code, message) =>
   assert.throws(fn, (error) => {
@@ -133,8 +134,65 @@ test('records: missing, null and wrongly typed fields', () => {
   throwsWith(() => probe.readRecord({ name: 'n', count: null }), 'NumberExpected', / on ProbeRecord\.count$/);
   throwsWith(() => probe.readRecord({ name: 'n', tags: 'x' }), 'ArrayExpected',
     'Failed to get Array length on ProbeRecord.tags');
-  // Reading a property of undefined raises a JS TypeError, which wins over our own failure.
-  assert.throws(() => probe.readRecord(undefined), TypeError);
+});
+
+// Records whose fields are all zero or empty: a voice profile, a scene's pacing.
+const voiceProfile = {
+  character: 'A', avgSentenceLength: 0, vocabularyRichness: 0, questionRate: 0, exclamationRate: 0,
+  contractionRate: 0, formalityScore: 0, avgWordLength: 0, uniquePhrases: [], topWords: [],
+};
+const sceneRecord = (sceneId) => ({
+  sceneId, dialogueRatio: 0, isTalkingHead: false, velocity: 0, wordCount: 0, entityDensity: 0, nounDensity: 0,
+  informationNovelty: 0, actionDensity: 0,
+});
+
+test('a null or undefined record or map fails as ObjectExpected, naming what it was read as', () => {
+  // Twenty scenes take the bulk reader, which hands the null back to the field-by-field one.
+  const twentyScenes = Array.from({ length: 20 }, (_, index) => (index === 10 ? null : sceneRecord(index)));
+  for (const [name, call, value, kind] of [
+    ['probe record', () => probe.readRecord(undefined), 'Undefined', 'ProbeRecord'],
+    ['probe map', () => probe.readNumberMap(null), 'Null', 'map'],
+    ['compareVoices', () => plotglass.compareVoices([voiceProfile, null]), 'Null', 'CharacterVoiceProfileInput'],
+    ['measureVoiceDrift, no arguments', () => plotglass.measureVoiceDrift(), 'Undefined', 'CharacterVoiceProfileInput'],
+    ['measureVoiceDrift, current', () => plotglass.measureVoiceDrift(voiceProfile, null), 'Null',
+      'CharacterVoiceProfileInput'],
+    ['aggregatePacing, one scene', () => plotglass.aggregatePacing([null]), 'Null', 'PacingMetricsInput'],
+    ['aggregatePacing, twenty scenes', () => plotglass.aggregatePacing(twentyScenes), 'Null', 'PacingMetricsInput'],
+    ['analyzeResolution', () => plotglass.analyzeResolution([{ love: 1 }, null]), 'Null', 'map'],
+    ['analyzeResolution, a hole', () => plotglass.analyzeResolution([, { love: 1 }]), 'Undefined', 'map'],
+    ['analyzeDialoguePatterns', () => plotglass.analyzeDialoguePatterns([null], 1, []), 'Null', 'DialogueLineInput'],
+  ]) {
+    assert.throws(call, (error) => {
+      assert.ok(error instanceof Error && !(error instanceof TypeError), name);
+      assert.equal(error.code, 'ObjectExpected', name);
+      assert.equal(error.message, `Failed to convert JavaScript value \`${value}\` into a native ${kind}`, name);
+      return true;
+    });
+  }
+  // Any other value is read as an object without the fields: a record misses its first, a map is empty.
+  throwsWith(() => probe.readRecord(5), 'InvalidArg', 'Missing field `name`');
+  throwsWith(() => plotglass.compareVoices(['profile']), 'InvalidArg', 'Missing field `character`');
+  assert.deepEqual(probe.readNumberMap(5), {});
+});
+
+test('a message quotes at most 80 bytes of a long text given, cut at a character boundary', () => {
+  const long = 'x'.repeat(10 * 1024 * 1024);
+  const quoted = `${'x'.repeat(80)}...`;
+  for (const [call, message] of [
+    [() => plotglass.getGenreProfile(long), `Unknown genre label: '${quoted}'`],
+    [() => plotglass.evaluateAgainstGenre(long, 7, 15, 0.3, 0.1, 0, 80000), `Unknown genre label: '${quoted}'`],
+    [() => plotglass.getStructureTemplate(long),
+      `invalid input: Unknown template: '${quoted}'. Use list_templates() for available names.`],
+    [() => plotglass.resolveEntities([], long), `unknown entity kind: ${quoted}`],
+    [() => plotglass.resolveEntitiesWithCorrections([], 'character', [['a', { kind: long }]]),
+      `unknown variant \`${quoted}\`, expected \`assign\` or \`reject\``],
+    [() => plotglass.resolveEntitiesWithCorrections([], 'character', [long]),
+      `invalid type: string "${quoted}", expected struct EntityCorrection`],
+    // 26 three-byte characters fill 78 bytes: the 27th would pass 80.
+    [() => plotglass.getGenreProfile('\u20ac'.repeat(1000)), `Unknown genre label: '${'\u20ac'.repeat(26)}...'`],
+  ]) {
+    throwsWith(call, 'GenericFailure', message);
+  }
 });
 
 test('JSON-like values round-trip with the number rule and byte-ordered keys', () => {

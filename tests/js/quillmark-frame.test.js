@@ -73,6 +73,9 @@ test('an unknown format fails with the parser message', () => {
     throwsWith(() => quill.checkStyle('x', { format }), 'GenericFailure',
       `unknown format "${format}": expected "markdown", "plain", or "fountain"`);
   }
+  // A long one is quoted by its first 80 bytes, cut before a character that would pass them.
+  throwsWith(() => quill.checkStyle('x', { format: `a${'\u00e9'.repeat(5 * 1024 * 1024)}` }), 'GenericFailure',
+    `unknown format "a${'\u00e9'.repeat(39)}...": expected "markdown", "plain", or "fountain"`);
 });
 
 test('an exception thrown while options are read reaches JS unchanged', () => {

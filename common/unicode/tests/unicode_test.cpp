@@ -22,6 +22,15 @@ TEST(Utf8, DecodesEachLengthAndBoundaries) {
   EXPECT_EQ(utf8::ceil_boundary(text, 4), 6u);
 }
 
+TEST(Utf8, ExcerptKeepsShortTextsAndCutsLongOnesAtACharacterBoundary) {
+  const std::string fits(utf8::excerpt_bytes, 'a');
+  EXPECT_EQ(utf8::excerpt(fits), fits);
+  EXPECT_EQ(utf8::excerpt(fits + "b"), fits + "...");
+  // A two-byte character straddling the limit is left out whole.
+  const std::string straddling = std::string(utf8::excerpt_bytes - 1, 'a') + "\xC3\xA9";
+  EXPECT_EQ(utf8::excerpt(straddling), std::string(utf8::excerpt_bytes - 1, 'a') + "...");
+}
+
 TEST(Utf8, StrayBytesReadAsOneReplacementCharacter) {
   for (const std::string bad : {"\x80", "\xC3", "\xE2\x80", "\xC0\xAF", "\xED\xA0\x80"}) {
     const auto decoded = utf8::decode(bad, 0);

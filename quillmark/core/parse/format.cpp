@@ -56,7 +56,8 @@ std::optional<InputFormat> format_from_name(std::string_view name) {
 }
 
 std::string unknown_format_message(std::string_view name) {
-  return "unknown format " + quoted(name) + ": expected \"markdown\", \"plain\", or \"fountain\"";
+  return "unknown format " + quoted(common::utf8::excerpt(name)) +
+         ": expected \"markdown\", \"plain\", or \"fountain\"";
 }
 
 }  // namespace quillmark::core::parse

@@ -14,6 +14,7 @@ std::optional<InputFormat> format_from_name(std::string_view name);
 
 // The error text for a format name that is none of the three:
 // unknown format "xml": expected "markdown", "plain", or "fountain"
+// (a long name is quoted by its excerpt).
 std::string unknown_format_message(std::string_view name);
 
 }  // namespace quillmark::core::parse
