@@ -1,4 +1,4 @@
-#include "quillmark/core/location.hpp"
+#include "quillmark/core/parse/location.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -9,7 +9,7 @@
 #include "quillmark/core/sorted_search.hpp"
 #include "common/unicode/white_space.hpp"
 
-namespace quillmark::core::location {
+namespace quillmark::core::parse::location {
 namespace {
 
 constexpr std::size_t excerpt_limit = 80;  // characters kept whole
@@ -119,4 +119,4 @@ Location location_of(const parse::Document& document, std::size_t start, std::si
                   excerpt_of(std::string_view(document.masked).substr(start, end - start))};
 }
 
-}  // namespace quillmark::core::location
+}  // namespace quillmark::core::parse::location

@@ -2,9 +2,9 @@
 
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
-#include "quillmark/core/analysis/word_index.hpp"
 #include "quillmark/core/parse/document.hpp"
 #include "quillmark/core/stats/section_runs.hpp"
+#include "quillmark/core/stats/word_index.hpp"
 #include "quillmark/core/text/syllables.hpp"
 
 namespace quillmark::core::stats {
@@ -64,7 +64,7 @@ class WrittenFigures {
 // itself. Tokens are asked for in text order.
 class TableFigures {
  public:
-  TableFigures(std::string_view text, const analysis::WordIndex& index)
+  TableFigures(std::string_view text, const WordIndex& index)
       : text_(text), index_(index), words_(index.words.size()) {}
 
   std::string_view text() const { return text_; }
@@ -95,7 +95,7 @@ class TableFigures {
   };
 
   std::string_view text_;
-  const analysis::WordIndex& index_;
+  const WordIndex& index_;
   std::vector<TableWord> words_;
   std::size_t position_ = 0;
 };
@@ -182,7 +182,7 @@ ReadabilityOverview readability_overview(const parse::Document& document) {
   return overview_of(document, figures);
 }
 
-ReadabilityOverview readability_overview(const parse::Document& document, const analysis::WordIndex& index) {
+ReadabilityOverview readability_overview(const parse::Document& document, const WordIndex& index) {
   TableFigures figures(document.text, index);
   return overview_of(document, figures);
 }

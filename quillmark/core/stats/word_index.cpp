@@ -1,11 +1,11 @@
-#include "quillmark/core/analysis/word_index.hpp"
+#include "quillmark/core/stats/word_index.hpp"
 
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "quillmark/core/lexicon/flat_string_map.hpp"
 #include "quillmark/core/parse/document.hpp"
 
-namespace quillmark::core::analysis {
+namespace quillmark::core::stats {
 
 WordIndex index_words(const parse::Document& document) {
   WordIndex index;
@@ -63,4 +63,4 @@ std::vector<bool> proper_name_flags(const WordIndex& index, std::string_view tex
   return capitalised;
 }
 
-}  // namespace quillmark::core::analysis
+}  // namespace quillmark::core::stats
