@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "common/unicode/ascii.hpp"
 #include "common/unicode/utf8.hpp"
 #include "quillmark/core/parse/document.hpp"
 #include "quillmark/core/sorted_search.hpp"
@@ -50,7 +51,7 @@ bool is_collapsed(std::string_view text) {
     const auto byte = static_cast<unsigned char>(text[pos]);
     bool space;
     if (byte < 0x80) {
-      space = common::unicode::is_ascii_white_space(byte);
+      space = common::ascii::is_white_space(byte);
       if (space && (byte != ' ' || after_space)) return false;
       ++pos;
     } else {
