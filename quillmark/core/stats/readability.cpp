@@ -1,5 +1,6 @@
 #include "quillmark/core/stats/readability.hpp"
 
+#include "common/unicode/ascii.hpp"
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "quillmark/core/parse/document.hpp"
@@ -15,7 +16,7 @@ std::size_t alphanumeric_count(std::string_view word) {
   for (std::size_t pos = 0; pos < word.size();) {
     const auto byte = static_cast<unsigned char>(word[pos]);
     if (byte < 0x80) {
-      if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9')) ++count;
+      if (common::ascii::is_alphanumeric(byte)) ++count;
       ++pos;
       continue;
     }
@@ -28,7 +29,7 @@ std::size_t alphanumeric_count(std::string_view word) {
 
 bool starts_upper_case(std::string_view word) {
   const common::utf8::Decoded first = common::utf8::decode(word, 0);
-  return (first.code_point >= 'A' && first.code_point <= 'Z') || common::unicode::is_uppercase(first.code_point);
+  return common::ascii::is_upper(first.code_point) || common::unicode::is_uppercase(first.code_point);
 }
 
 // What the formulas read of one word as written. Tokens are never empty, so

@@ -1,5 +1,6 @@
 #include "quillmark/core/stats/word_index.hpp"
 
+#include "common/unicode/ascii.hpp"
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "quillmark/core/lexicon/flat_string_map.hpp"
@@ -40,7 +41,7 @@ namespace {
 
 bool starts_upper_case(std::string_view text, std::size_t offset) {
   const auto byte = static_cast<unsigned char>(text[offset]);
-  if (byte < 0x80) return byte >= 'A' && byte <= 'Z';
+  if (byte < 0x80) return common::ascii::is_upper(byte);
   return common::unicode::is_uppercase(common::utf8::decode(text, offset).code_point);
 }
 
