@@ -27,7 +27,7 @@ void check(UErrorCode status) {
 }  // namespace
 
 bool is_white_space(char32_t cp) {
-  if (cp < 0x80) return cp == ' ' || (cp >= 0x09 && cp <= 0x0D);
+  if (cp < 0x80) return ascii::is_white_space(cp);
   return u_hasBinaryProperty(static_cast<UChar32>(cp), UCHAR_WHITE_SPACE);
 }
 
@@ -42,7 +42,7 @@ bool is_uppercase(char32_t cp) {
 }
 
 bool is_lowercase(char32_t cp) {
-  if (cp < 0x80) return cp >= 'a' && cp <= 'z';
+  if (cp < 0x80) return ascii::is_lower(cp);
   return u_hasBinaryProperty(static_cast<UChar32>(cp), UCHAR_LOWERCASE);
 }
 
@@ -52,25 +52,25 @@ bool is_grapheme_extend(char32_t cp) {
 }
 
 bool is_printable(char32_t cp) {
-  if (cp < 0x80) return cp >= 0x20 && cp < 0x7F;
+  if (cp < 0x80) return ascii::is_printable(cp);
   constexpr std::uint32_t unprintable = U_GC_CC_MASK | U_GC_CF_MASK | U_GC_CS_MASK | U_GC_CO_MASK | U_GC_CN_MASK |
                                         U_GC_ZL_MASK | U_GC_ZP_MASK | U_GC_ZS_MASK;
   return (U_GET_GC_MASK(static_cast<UChar32>(cp)) & unprintable) == 0;
 }
 
 bool changes_when_uppercased(char32_t cp) {
-  if (cp < 0x80) return cp >= 'a' && cp <= 'z';
+  if (cp < 0x80) return ascii::is_lower(cp);
   return u_hasBinaryProperty(static_cast<UChar32>(cp), UCHAR_CHANGES_WHEN_UPPERCASED);
 }
 
 
 bool is_numeric(char32_t cp) {
-  if (cp < 0x80) return cp >= '0' && cp <= '9';
+  if (cp < 0x80) return ascii::is_digit(cp);
   return (U_GET_GC_MASK(static_cast<UChar32>(cp)) & U_GC_N_MASK) != 0;
 }
 
 bool is_decimal_digit(char32_t cp) {
-  if (cp < 0x80) return cp >= '0' && cp <= '9';
+  if (cp < 0x80) return ascii::is_digit(cp);
   return u_charType(static_cast<UChar32>(cp)) == U_DECIMAL_DIGIT_NUMBER;
 }
 
@@ -114,7 +114,7 @@ std::string to_lower(std::string_view text) {
 }
 
 char32_t simple_fold(char32_t cp) {
-  if (cp < 0x80) return cp >= 'A' && cp <= 'Z' ? cp + ('a' - 'A') : cp;
+  if (cp < 0x80) return ascii::is_upper(cp) ? cp + ('a' - 'A') : cp;
   return static_cast<char32_t>(u_foldCase(static_cast<UChar32>(cp), U_FOLD_CASE_DEFAULT));
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/unicode/ascii.hpp"
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 
@@ -20,16 +21,12 @@ struct ByteRange {
 
 namespace unicode {
 
-// The ASCII members of White_Space: space, and tab through carriage return
-// (U+0009..U+000D, the vertical tab and the form feed included).
-inline bool is_ascii_white_space(unsigned char byte) { return byte == ' ' || (byte >= 0x09 && byte <= 0x0D); }
-
 // Offset of the first character of [pos, to) that is not White_Space, or `to`.
 inline std::size_t skip_white_space(std::string_view text, std::size_t pos, std::size_t to) {
   while (pos < to) {
     const auto byte = static_cast<unsigned char>(text[pos]);
     if (byte < 0x80) {
-      if (!is_ascii_white_space(byte)) return pos;
+      if (!ascii::is_white_space(byte)) return pos;
       ++pos;
       continue;
     }
@@ -46,7 +43,7 @@ inline std::size_t trim_white_space_end(std::string_view text, std::size_t from,
   while (to > from) {
     const auto byte = static_cast<unsigned char>(text[to - 1]);
     if (byte < 0x80) {
-      if (!is_ascii_white_space(byte)) return to;
+      if (!ascii::is_white_space(byte)) return to;
       --to;
       continue;
     }
@@ -62,7 +59,7 @@ inline std::size_t find_white_space(std::string_view text, std::size_t pos, std:
   while (pos < to) {
     const auto byte = static_cast<unsigned char>(text[pos]);
     if (byte < 0x80) {
-      if (is_ascii_white_space(byte)) return pos;
+      if (ascii::is_white_space(byte)) return pos;
       ++pos;
       continue;
     }

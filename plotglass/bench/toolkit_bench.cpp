@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "common/unicode/ascii.hpp"
 #include "plotglass/substrate/lexicon.hpp"
 #include "plotglass/substrate/sentences.hpp"
 #include "plotglass/substrate/text.hpp"
@@ -53,7 +54,7 @@ const std::string& english_text() {
       const std::size_t length = 5 + sequence.below(20);
       for (std::size_t i = 0; i < length; ++i) {
         std::string word = words[sequence.below(words.size())];
-        if (i == 0 && word[0] >= 'a' && word[0] <= 'z') word[0] = static_cast<char>(word[0] - ('a' - 'A'));
+        if (i == 0) word[0] = common::ascii::to_upper(word[0]);
         if (sequence.below(12) == 0) word = asides[sequence.below(std::size(asides))];
         out += word;
         if (i + 1 < length) out += sequence.below(8) == 0 ? ", " : " ";

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "common/unicode/ascii.hpp"
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "plotglass/continuity/pronouns.hpp"
@@ -169,12 +170,6 @@ struct Resolution {
   double confidence;
 };
 
-// Space, tab, line feed, form feed and carriage return: ASCII White_Space
-// without the vertical tab.
-bool is_ascii_white_space_but_vertical_tab(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r';
-}
-
 const regex::Regex& capitalized_word_regex() {
   static const regex::Regex pattern = regex::compile_fixed(R"(\b([A-Z][a-z]+)\b)", "invalid capitalized word regex");
   return pattern;
@@ -252,7 +247,7 @@ class PronounResolver {
   std::optional<std::size_t> named_in_sentence(std::size_t position) {
     const auto after = std::lower_bound(terminators_.begin(), terminators_.end(), position);
     std::size_t start = after == terminators_.begin() ? 0 : *(after - 1) + 1;
-    while (start < text_.size() && is_ascii_white_space_but_vertical_tab(text_[start])) ++start;
+    while (start < text_.size() && common::ascii::is_white_space_but_vertical_tab(text_[start])) ++start;
     const auto [cached, fresh] = named_in_sentences_.try_emplace(start);
     if (!fresh) return cached->second;
     const std::size_t end = after == terminators_.end() ? text_.size() : *after + 1;

@@ -52,7 +52,7 @@ std::size_t shortest_speech_verb() {
 bool may_hold_speech_verb(std::string_view window) {
   std::size_t run = 0;
   for (const char c : window) {
-    run = c >= 'a' && c <= 'z' ? run + 1 : 0;
+    run = common::ascii::is_lower(c) ? run + 1 : 0;
     if (run == shortest_speech_verb()) return true;
   }
   return false;

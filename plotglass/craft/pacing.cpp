@@ -110,7 +110,7 @@ void clean(std::string_view token, CleanedWord& word) {
       if (common::ascii::is_letter(c)) word.lower.push_back(common::ascii::to_lower(c));
     }
     word.letter_bytes = word.lower.size();
-    const auto first = std::find_if(token.begin(), token.end(), common::ascii::is_letter);
+    const auto first = std::find_if(token.begin(), token.end(), common::ascii::is_letter<char>);
     word.starts_upper = first != token.end() && common::ascii::is_upper(*first);
     word.starts_lower = first != token.end() && !word.starts_upper;
     return;

@@ -58,13 +58,9 @@ bool is_dialogue(std::string_view passage) {
   return first == U'"' || first == U'\u201C' || first == U'\u2018' || first == U'\'';
 }
 
-bool is_ascii_punctuation(char c) {
-  return c >= '!' && c <= '~' && !common::ascii::is_alphanumeric(c);
-}
-
 std::string_view trim_ascii_punctuation(std::string_view word) {
-  while (!word.empty() && is_ascii_punctuation(word.front())) word.remove_prefix(1);
-  while (!word.empty() && is_ascii_punctuation(word.back())) word.remove_suffix(1);
+  while (!word.empty() && common::ascii::is_punctuation(word.front())) word.remove_prefix(1);
+  while (!word.empty() && common::ascii::is_punctuation(word.back())) word.remove_suffix(1);
   return word;
 }
 

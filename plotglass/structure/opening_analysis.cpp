@@ -161,7 +161,7 @@ std::size_t word_count(std::string_view text) { return substrate::white_space_wo
 
 bool starts_upper_case(std::string_view word) {
   const char32_t first = common::utf8::decode(word, 0).code_point;
-  return (first >= U'A' && first <= U'Z') || (first >= 0xC0 && common::unicode::is_uppercase(first));
+  return common::ascii::is_upper(first) || (first >= 0xC0 && common::unicode::is_uppercase(first));
 }
 
 bool all_alphabetic(std::string_view word) {

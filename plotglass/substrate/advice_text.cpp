@@ -5,6 +5,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "common/unicode/ascii.hpp"
+
 namespace plotglass::substrate::advice_text {
 
 std::string fixed(double number, int decimals) {
@@ -43,7 +45,7 @@ std::string fill(std::string_view pattern, std::initializer_list<Slot> slots) {
       else
         throw std::logic_error("a float needs a fixed number of decimals");
     } else {
-      if (format.size() != 3 || format[0] != ':' || format[1] != '.' || format[2] < '0' || format[2] > '9')
+      if (format.size() != 3 || format[0] != ':' || format[1] != '.' || !common::ascii::is_digit(format[2]))
         throw std::logic_error("unsupported placeholder");
       if (slot->kind_ != Slot::Kind::Float) throw std::logic_error("fixed decimals need a float");
       out.append(fixed(slot->number_, format[2] - '0'));

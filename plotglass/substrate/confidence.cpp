@@ -3,17 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/unicode/ascii.hpp"
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 
 namespace plotglass::substrate::confidence {
 
 namespace {
-
-bool is_ascii_punctuation(char32_t cp) {
-  return (cp >= 0x21 && cp <= 0x2F) || (cp >= 0x3A && cp <= 0x40) || (cp >= 0x5B && cp <= 0x60) ||
-         (cp >= 0x7B && cp <= 0x7E);
-}
 
 double word_count_factor(std::uint64_t words) {
   if (words >= 500) return 1.0;
@@ -32,7 +28,7 @@ SceneConfidence compute_scene_confidence(std::string_view text, std::uint64_t sc
     const bool space = common::unicode::is_white_space(item.code_point);
     if (!space && !in_word) ++words;
     in_word = !space;
-    if (!space && !is_ascii_punctuation(item.code_point)) ++word_characters;
+    if (!space && !common::ascii::is_punctuation(item.code_point)) ++word_characters;
   }
   // Characters count once but weigh their whole byte length in the divisor.
   const double data_quality =

@@ -221,7 +221,7 @@ std::string escape(std::string_view literal) {
     const auto byte = static_cast<unsigned char>(c);
     if (common::ascii::is_alphanumeric(byte) || byte >= 0x80) {
       out.push_back(c);  // UTF-8 sequences stand for themselves
-    } else if (byte < 0x20 || byte == 0x7F) {
+    } else if (!common::ascii::is_printable(byte)) {
       out += "\\x{";
       out.push_back(hex[byte >> 4]);
       out.push_back(hex[byte & 0xF]);

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "common/unicode/ascii.hpp"
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "common/unicode/white_space.hpp"
@@ -17,10 +18,6 @@ constexpr std::array<std::string_view, 27> abbreviations{
     "est",    "vol",  "Gen", "Gov", "Sgt",  "Cpl", "Pvt", "Lt",  "Col", "Capt", "Maj", "Rev", "Hon"};
 
 bool is_terminator(char c) { return c == '.' || c == '!' || c == '?'; }
-
-// The characters that let a terminator run end a sentence and that are
-// skipped before the next one; the form feed is a manuscript's page break.
-bool is_break(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\f' || c == '\r'; }
 
 // The word that ends at `end`: back to the previous White_Space, '"' or '\''.
 std::string_view word_before(std::string_view text, std::size_t end) {
@@ -104,7 +101,7 @@ std::size_t literal_end(std::string_view text, std::size_t period, std::size_t f
 std::optional<std::size_t> digit_length(std::string_view text, std::size_t pos) {
   if (pos >= text.size()) return std::nullopt;
   const auto byte = static_cast<unsigned char>(text[pos]);
-  if (byte < 0x80) return byte >= '0' && byte <= '9' ? std::optional<std::size_t>(1) : std::nullopt;
+  if (byte < 0x80) return common::ascii::is_digit(byte) ? std::optional<std::size_t>(1) : std::nullopt;
   const common::utf8::Decoded decoded = common::utf8::decode(text, pos);
   if (!common::unicode::is_decimal_digit(decoded.code_point)) return std::nullopt;
   return decoded.length;
@@ -199,13 +196,16 @@ std::vector<SentenceSpan> sentence_spans(std::string_view text) {
       ++k;
       continue;
     }
-    if (run_end < size && !is_break(text[run_end])) {
+    // A terminator run ends a sentence at the end of the text or before ASCII
+    // white space but the vertical tab (the form feed is a manuscript's page
+    // break), which is skipped before the next sentence.
+    if (run_end < size && !common::ascii::is_white_space_but_vertical_tab(text[run_end])) {
       k = run_end;
       continue;
     }
     append_trimmed(spans, text, start, run_end);
     start = run_end;
-    while (start < size && is_break(text[start])) ++start;
+    while (start < size && common::ascii::is_white_space_but_vertical_tab(text[start])) ++start;
     k = start;
   }
   append_trimmed(spans, text, start, size);

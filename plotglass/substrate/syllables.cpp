@@ -12,8 +12,6 @@
 namespace plotglass::substrate::text {
 namespace {
 
-bool is_ascii_lower(char c) { return c >= 'a' && c <= 'z'; }
-
 // The ASCII letters of the word after trimming and full lower-casing.
 std::string ascii_letters(std::string_view word) {
   const std::string_view trimmed = common::unicode::trim_white_space(word);
@@ -27,7 +25,7 @@ std::string ascii_letters(std::string_view word) {
   letters.reserve(source.size());
   for (char c : source) {
     if (ascii) c = common::ascii::to_lower(c);
-    if (is_ascii_lower(c)) letters.push_back(c);
+    if (common::ascii::is_lower(c)) letters.push_back(c);
   }
   return letters;
 }

@@ -1,5 +1,6 @@
 #include "plotglass/substrate/white_space_words.hpp"
 
+#include "common/unicode/ascii.hpp"
 #include "common/unicode/utf8.hpp"
 
 namespace plotglass::substrate::white_space_words {
@@ -18,8 +19,7 @@ std::size_t count(std::string_view text) {
     // tested with the one before it, so the loop carries nothing but the sum
     // and the compiler runs it on many bytes at once.
     const auto space = [](char c) {
-      const auto byte = static_cast<unsigned char>(c);
-      return static_cast<unsigned char>((byte == ' ') | (static_cast<unsigned char>(byte - 0x09) <= 0x0D - 0x09));
+      return static_cast<unsigned char>(common::ascii::is_white_space(static_cast<unsigned char>(c)));
     };
     if (text.empty()) return 0;
     words = space(text[0]) ^ 1u;

@@ -20,9 +20,9 @@ namespace {
 using core::analysis::TagKind;
 
 struct Attribution {
-  core::location::Location dialogue;
+  core::parse::location::Location dialogue;
   bool adverb = false;
-  std::optional<core::location::Location> tag;  // with `kind`, when a tag word was found
+  std::optional<core::parse::location::Location> tag;  // with `kind`, when a tag word was found
   std::string_view kind;
   std::optional<std::string> speaker;
 };

@@ -15,8 +15,8 @@ namespace {
 
 struct Echo {
   std::string word;
-  core::location::Location first;
-  core::location::Location second;
+  core::parse::location::Location first;
+  core::parse::location::Location second;
   std::size_t distance = 0;
 };
 

@@ -17,7 +17,7 @@ struct RepeatedPhrase {
   std::string phrase;
   std::size_t words = 0;
   std::size_t count = 0;
-  std::vector<core::location::Location> locations;
+  std::vector<core::parse::location::Location> locations;
 };
 
 std::vector<RepeatedPhrase> repeats(std::string text, const RepeatOptions& options) {
@@ -27,7 +27,7 @@ std::vector<RepeatedPhrase> repeats(std::string text, const RepeatOptions& optio
   std::vector<RepeatedPhrase> result;
   result.reserve(phrases.size());
   for (core::analysis::RepeatedPhrase& phrase : phrases) {
-    std::vector<core::location::Location> locations;
+    std::vector<core::parse::location::Location> locations;
     locations.reserve(phrase.locations.size());
     for (const core::span::Span& span : phrase.locations) locations.push_back(locate(document, span));
     result.push_back({std::move(phrase.phrase), phrase.words, phrase.count, std::move(locations)});

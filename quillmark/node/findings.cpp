@@ -24,7 +24,7 @@ bool inside_dialogue(std::span<const core::span::Span> spans, std::size_t start,
 }  // namespace
 
 Finding finding_from_issue(const core::parse::Document& document, const core::analysis::StyleIssue& issue) {
-  return Finding{issue.rule, issue.message, core::location::location_of(document, issue.start, issue.end),
+  return Finding{issue.rule, issue.message, core::parse::location::location_of(document, issue.start, issue.end),
                  inside_dialogue(document.dialogue_spans, issue.start, issue.end)};
 }
 
@@ -36,7 +36,7 @@ std::vector<Finding> findings_from_issues(const core::parse::Document& document,
   return findings;
 }
 
-void write_location(Tape& tape, const core::location::Location& location) {
+void write_location(Tape& tape, const core::parse::location::Location& location) {
   tape.object(location_shape);
   tape.integer(location.line);
   tape.integer(location.column);

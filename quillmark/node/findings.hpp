@@ -8,8 +8,8 @@
 
 #include "common/napi/tape.hpp"
 #include "quillmark/core/analysis/style_issue.hpp"
-#include "quillmark/core/location.hpp"
 #include "quillmark/core/parse/document.hpp"
+#include "quillmark/core/parse/location.hpp"
 #include "quillmark/core/span.hpp"
 
 namespace quillmark::node {
@@ -17,13 +17,13 @@ namespace quillmark::node {
 struct Finding {
   std::string_view rule;  // one of the static rule names
   std::string message;
-  core::location::Location location;
+  core::parse::location::Location location;
   bool in_dialogue = false;  // the span lies wholly inside one dialogue span
 };
 
 // The location of a span of the document.
-inline core::location::Location locate(const core::parse::Document& document, core::span::Span span) {
-  return core::location::location_of(document, span.start, span.end);
+inline core::parse::location::Location locate(const core::parse::Document& document, core::span::Span span) {
+  return core::parse::location::location_of(document, span.start, span.end);
 }
 
 // Built while the document is alive: the location and the dialogue flag both
@@ -31,7 +31,7 @@ inline core::location::Location locate(const core::parse::Document& document, co
 Finding finding_from_issue(const core::parse::Document& document, const core::analysis::StyleIssue& issue);
 
 // {line, column, offset, length, excerpt}
-void write_location(common::napi::Tape& tape, const core::location::Location& location);
+void write_location(common::napi::Tape& tape, const core::parse::location::Location& location);
 
 // [{rule, message, location, inDialogue}, ...] in the given order.
 void write_findings(common::napi::Tape& tape, std::span<const Finding> findings);

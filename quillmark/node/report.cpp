@@ -82,7 +82,7 @@ StyleReport style_report(std::string text, const ReportOptions& options) {
 
   // One word table of the document serves every analysis below that counts
   // or compares words.
-  const analysis::WordIndex index = analysis::index_words(document);
+  const stats::WordIndex index = stats::index_words(document);
   report.echoes =
       analysis::echo_pairs(document, index, lexicon, echo_window, echo_min_length, core::lexicon::WordSet{}, false)
           .size();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/unicode/ascii.hpp"
 #include "plotglass/substrate/wordfreq_table.hpp"
 
 namespace table = plotglass::substrate::wordfreq::table;
@@ -72,7 +73,7 @@ std::string literal(const std::string& bytes) {
   std::string out = "\"";
   for (const char c : bytes) {
     const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte < 0x7F && c != '"' && c != '\\' && c != '?') {
+    if (common::ascii::is_printable(byte) && c != '"' && c != '\\' && c != '?') {
       out.push_back(c);
     } else {
       char escape[5];

@@ -3,8 +3,8 @@
 
 #include "common/unicode/utf8.hpp"
 #include "quillmark/core/analysis/repetition.hpp"
-#include "quillmark/core/analysis/word_index.hpp"
 #include "quillmark/core/parse/document.hpp"
+#include "quillmark/core/stats/word_index.hpp"
 #include "quillmark/core/text/lemma.hpp"
 
 namespace quillmark::core::analysis {
@@ -21,7 +21,7 @@ struct Lemmas {
 
 // Every test depends on the word alone, so each distinct word is judged and
 // lemmatised once.
-Lemmas lemmas_of_counted_words(const WordIndex& index, const lexicon::Lexicon& lexicon, std::size_t min_length,
+Lemmas lemmas_of_counted_words(const stats::WordIndex& index, const lexicon::Lexicon& lexicon, std::size_t min_length,
                                const lexicon::WordSet& ignore, const std::vector<bool>& is_name) {
   Lemmas lemmas;
   lexicon::FlatStringMap<std::uint32_t> numbers;
@@ -44,13 +44,14 @@ Lemmas lemmas_of_counted_words(const WordIndex& index, const lexicon::Lexicon& l
 
 std::vector<Echo> echo_pairs(const parse::Document& document, const lexicon::Lexicon& lexicon, std::size_t window,
                              std::size_t min_length, const lexicon::WordSet& ignore, bool include_names) {
-  return echo_pairs(document, index_words(document), lexicon, window, min_length, ignore, include_names);
+  return echo_pairs(document, stats::index_words(document), lexicon, window, min_length, ignore, include_names);
 }
 
-std::vector<Echo> echo_pairs(const parse::Document& document, const WordIndex& index, const lexicon::Lexicon& lexicon,
-                             std::size_t window, std::size_t min_length, const lexicon::WordSet& ignore,
-                             bool include_names) {
-  const std::vector<bool> is_name = include_names ? std::vector<bool>{} : proper_name_flags(index, document.text);
+std::vector<Echo> echo_pairs(const parse::Document& document, const stats::WordIndex& index,
+                             const lexicon::Lexicon& lexicon, std::size_t window, std::size_t min_length,
+                             const lexicon::WordSet& ignore, bool include_names) {
+  const std::vector<bool> is_name =
+      include_names ? std::vector<bool>{} : stats::proper_name_flags(index, document.text);
   const Lemmas lemmas = lemmas_of_counted_words(index, lexicon, min_length, ignore, is_name);
 
   std::vector<std::size_t> last_position(lemmas.texts.size(), never_seen);

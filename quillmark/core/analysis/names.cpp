@@ -1,12 +1,12 @@
 #include "quillmark/core/analysis/repetition.hpp"
-#include "quillmark/core/analysis/word_index.hpp"
 #include "quillmark/core/parse/document.hpp"
+#include "quillmark/core/stats/word_index.hpp"
 
 namespace quillmark::core::analysis {
 
 NameSet detect_names(const parse::Document& document) {
-  const WordIndex index = index_words(document);
-  const std::vector<bool> is_name = proper_name_flags(index, document.text);
+  const stats::WordIndex index = stats::index_words(document);
+  const std::vector<bool> is_name = stats::proper_name_flags(index, document.text);
   NameSet names;
   for (std::size_t id = 0; id < is_name.size(); ++id) {
     if (is_name[id]) names.insert(index.words[id]);

@@ -69,7 +69,7 @@ std::vector<OverusedWord> overused_words(std::span<const parse::Document> docume
   return overused_of_tally(for_each_counted, counted_tokens, lexicon, min_count, min_ratio);
 }
 
-std::vector<OverusedWord> overused_words(const WordIndex& index, const lexicon::Lexicon& lexicon,
+std::vector<OverusedWord> overused_words(const stats::WordIndex& index, const lexicon::Lexicon& lexicon,
                                          std::size_t min_count, double min_ratio) {
   if (lexicon.baseline.empty()) return {};
   std::vector<bool> is_stop(index.words.size());

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "quillmark/core/analysis/word_index.hpp"
 #include "quillmark/core/lexicon/lexicon.hpp"
+#include "quillmark/core/stats/word_index.hpp"
 
 namespace quillmark::core::parse {
 struct Document;
@@ -29,7 +29,7 @@ struct OverusedWord {
 std::vector<OverusedWord> overused_words(std::span<const parse::Document> documents, const lexicon::Lexicon& lexicon,
                                          std::size_t min_count, double min_ratio);
 // The same for one document from its word table.
-std::vector<OverusedWord> overused_words(const WordIndex& index, const lexicon::Lexicon& lexicon,
+std::vector<OverusedWord> overused_words(const stats::WordIndex& index, const lexicon::Lexicon& lexicon,
                                          std::size_t min_count, double min_ratio);
 
 }  // namespace quillmark::core::analysis

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "quillmark/core/analysis/repetition.hpp"
-#include "quillmark/core/analysis/word_index.hpp"
 #include "quillmark/core/parse/document.hpp"
 #include "quillmark/core/stats/ngram.hpp"
+#include "quillmark/core/stats/word_index.hpp"
 
 namespace quillmark::core::analysis {
 
@@ -21,7 +21,7 @@ std::size_t longest_sentence(const parse::Document& document) {
 }
 
 // Per token position p: how many of the tokens before p are not stop words.
-std::vector<std::uint32_t> content_words_before(const WordIndex& index, const lexicon::Lexicon& lexicon) {
+std::vector<std::uint32_t> content_words_before(const stats::WordIndex& index, const lexicon::Lexicon& lexicon) {
   std::vector<bool> is_stop(index.words.size());
   for (std::size_t id = 0; id < index.words.size(); ++id) is_stop[id] = lexicon.stop_words.contains(index.words[id]);
   std::vector<std::uint32_t> before(index.spans.size() + 1, 0);
@@ -66,12 +66,12 @@ struct PhraseRef {
   std::size_t count;
 };
 
-std::string_view word_at(const WordIndex& index, std::uint32_t position) {
+std::string_view word_at(const stats::WordIndex& index, std::uint32_t position) {
   return index.words[index.word_ids[position]];
 }
 
 // The text of a phrase from its k-th word on (words joined by single spaces).
-std::string text_from(const WordIndex& index, const PhraseRef& phrase, std::uint32_t k) {
+std::string text_from(const stats::WordIndex& index, const PhraseRef& phrase, std::uint32_t k) {
   std::string text;
   for (; k < phrase.words; ++k) {
     if (!text.empty()) text.push_back(' ');
@@ -80,7 +80,7 @@ std::string text_from(const WordIndex& index, const PhraseRef& phrase, std::uint
   return text;
 }
 
-RepeatedPhrase phrase_of(const WordIndex& index, std::span<const std::uint32_t> starts, std::size_t length) {
+RepeatedPhrase phrase_of(const stats::WordIndex& index, std::span<const std::uint32_t> starts, std::size_t length) {
   RepeatedPhrase phrase;
   phrase.phrase = text_from(index, {starts.front(), static_cast<std::uint32_t>(length), starts.size()}, 0);
   phrase.locations.reserve(starts.size());
@@ -97,8 +97,9 @@ RepeatedPhrase phrase_of(const WordIndex& index, std::span<const std::uint32_t> 
 // No phrase is longer than the longest sentence, so lengths beyond it are
 // never looked at, however large `max_words` is.
 template <typename Accept>
-void visit_accepted_phrases(const parse::Document& document, const WordIndex& index, const lexicon::Lexicon& lexicon,
-                            std::size_t min_words, std::size_t max_words, std::size_t min_count, Accept&& accept) {
+void visit_accepted_phrases(const parse::Document& document, const stats::WordIndex& index,
+                            const lexicon::Lexicon& lexicon, std::size_t min_words, std::size_t max_words,
+                            std::size_t min_count, Accept&& accept) {
   const std::size_t shortest = std::max<std::size_t>(min_words, 1);
   const std::size_t longest = std::min(max_words, longest_sentence(document));
   if (longest < shortest) return;
@@ -136,7 +137,7 @@ void visit_accepted_phrases(const parse::Document& document, const WordIndex& in
 // Whether a's text comes before b's in byte order, read from the word table:
 // the words both begin with are passed over by number, and the first words
 // that differ nearly always decide within their common length.
-bool text_before(const WordIndex& index, const PhraseRef& a, const PhraseRef& b) {
+bool text_before(const stats::WordIndex& index, const PhraseRef& a, const PhraseRef& b) {
   std::uint32_t k = 0;
   while (k < a.words && k < b.words && index.word_ids[a.first + k] == index.word_ids[b.first + k]) ++k;
   if (k == a.words || k == b.words) return k < b.words;  // one text begins the other
@@ -152,10 +153,10 @@ bool text_before(const WordIndex& index, const PhraseRef& a, const PhraseRef& b)
 
 std::vector<RepeatedPhrase> repeated_phrases(const parse::Document& document, const lexicon::Lexicon& lexicon,
                                              std::size_t min_words, std::size_t max_words, std::size_t min_count) {
-  return repeated_phrases(document, index_words(document), lexicon, min_words, max_words, min_count);
+  return repeated_phrases(document, stats::index_words(document), lexicon, min_words, max_words, min_count);
 }
 
-std::vector<RepeatedPhrase> repeated_phrases(const parse::Document& document, const WordIndex& index,
+std::vector<RepeatedPhrase> repeated_phrases(const parse::Document& document, const stats::WordIndex& index,
                                              const lexicon::Lexicon& lexicon, std::size_t min_words,
                                              std::size_t max_words, std::size_t min_count) {
   std::vector<RepeatedPhrase> phrases;
@@ -185,7 +186,7 @@ std::vector<RepeatedPhrase> repeated_phrases(const parse::Document& document, co
   return sorted;
 }
 
-std::vector<stats::CountedWord> top_repeated_phrases(const parse::Document& document, const WordIndex& index,
+std::vector<stats::CountedWord> top_repeated_phrases(const parse::Document& document, const stats::WordIndex& index,
                                                      const lexicon::Lexicon& lexicon, std::size_t min_words,
                                                      std::size_t max_words, std::size_t min_count, std::size_t top) {
   std::vector<PhraseRef> phrases;

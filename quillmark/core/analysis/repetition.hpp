@@ -7,10 +7,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "quillmark/core/analysis/word_index.hpp"
 #include "quillmark/core/lexicon/lexicon.hpp"
 #include "quillmark/core/span.hpp"
 #include "quillmark/core/stats/top_words.hpp"
+#include "quillmark/core/stats/word_index.hpp"
 
 namespace quillmark::core::parse {
 struct Document;
@@ -51,9 +51,9 @@ std::vector<Echo> echo_pairs(const parse::Document& document, const lexicon::Lex
                              std::size_t min_length, const lexicon::WordSet& ignore, bool include_names);
 // The same over `index`, the index_words of `document`, for a caller that
 // runs several analyses over one index.
-std::vector<Echo> echo_pairs(const parse::Document& document, const WordIndex& index, const lexicon::Lexicon& lexicon,
-                             std::size_t window, std::size_t min_length, const lexicon::WordSet& ignore,
-                             bool include_names);
+std::vector<Echo> echo_pairs(const parse::Document& document, const stats::WordIndex& index,
+                             const lexicon::Lexicon& lexicon, std::size_t window, std::size_t min_length,
+                             const lexicon::WordSet& ignore, bool include_names);
 
 // Phrases of `min_words` to `max_words` words that occur at least `min_count`
 // times inside sentences and hold a word that is not a stop word, longest
@@ -63,13 +63,13 @@ std::vector<Echo> echo_pairs(const parse::Document& document, const WordIndex& i
 std::vector<RepeatedPhrase> repeated_phrases(const parse::Document& document, const lexicon::Lexicon& lexicon,
                                              std::size_t min_words, std::size_t max_words, std::size_t min_count);
 // The same over `index`, the index_words of `document`.
-std::vector<RepeatedPhrase> repeated_phrases(const parse::Document& document, const WordIndex& index,
+std::vector<RepeatedPhrase> repeated_phrases(const parse::Document& document, const stats::WordIndex& index,
                                              const lexicon::Lexicon& lexicon, std::size_t min_words,
                                              std::size_t max_words, std::size_t min_count);
 
 // The first `top` phrases of repeated_phrases over `index`, in its order, as
 // text and count: the rest of the phrases and every location are never built.
-std::vector<stats::CountedWord> top_repeated_phrases(const parse::Document& document, const WordIndex& index,
+std::vector<stats::CountedWord> top_repeated_phrases(const parse::Document& document, const stats::WordIndex& index,
                                                      const lexicon::Lexicon& lexicon, std::size_t min_words,
                                                      std::size_t max_words, std::size_t min_count, std::size_t top);
 

@@ -10,8 +10,8 @@
 #include <variant>
 #include <vector>
 
-#include "quillmark/core/location.hpp"
 #include "quillmark/core/parse/format.hpp"
+#include "quillmark/core/parse/location.hpp"
 #include "quillmark/core/parse/parse.hpp"
 #include "quillmark/core/span.hpp"
 #include "quillmark/core/text/token.hpp"

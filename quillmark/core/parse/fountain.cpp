@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/unicode/ascii.hpp"
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "quillmark/core/parse/masking.hpp"
@@ -36,9 +37,7 @@ std::vector<ScreenLine> screen_lines(std::string_view text) {
 bool starts_with_ascii_upper(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
   for (std::size_t i = 0; i < prefix.size(); ++i) {
-    char byte = text[i];
-    if (byte >= 'a' && byte <= 'z') byte = static_cast<char>(byte - ('a' - 'A'));
-    if (byte != prefix[i]) return false;
+    if (common::ascii::to_upper(text[i]) != prefix[i]) return false;
   }
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "common/unicode/ascii.hpp"
 #include "quillmark/core/parse/masking.hpp"
 #include "common/unicode/white_space.hpp"
 
@@ -151,7 +152,7 @@ class MarkdownScanner {
     char mark = 0;
     for (std::size_t i = t; i < line.content_end; ++i) {
       const char byte = text_[i];
-      if (byte == ' ' || byte == '\t' || byte == '\n' || byte == '\f' || byte == '\r') continue;
+      if (common::ascii::is_white_space_but_vertical_tab(byte)) continue;
       if (marks == 0) mark = byte;
       if (byte != mark) return false;
       ++marks;
@@ -222,7 +223,7 @@ class MarkdownScanner {
       return 2;
     }
     std::size_t digits = 0;
-    while (p + digits < end && text_[p + digits] >= '0' && text_[p + digits] <= '9') ++digits;
+    while (p + digits < end && common::ascii::is_digit(text_[p + digits])) ++digits;
     if (digits < 1 || digits > 9 || p + digits >= end) return 0;
     const char delimiter = text_[p + digits];
     if ((delimiter == '.' || delimiter == ')') && is_gap(p + digits + 1)) return digits + 2;

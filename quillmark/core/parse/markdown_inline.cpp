@@ -1,21 +1,15 @@
 #include <array>
 #include <string>
 
+#include "common/unicode/ascii.hpp"
+#include "common/unicode/white_space.hpp"
 #include "quillmark/core/parse/markdown.hpp"
 #include "quillmark/core/parse/masking.hpp"
-#include "common/unicode/white_space.hpp"
 
 namespace quillmark::core::parse {
 namespace {
 
 constexpr auto npos = std::string_view::npos;
-
-bool is_ascii_letter(int byte) { return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z'); }
-bool is_ascii_alphanumeric(int byte) { return is_ascii_letter(byte) || (byte >= '0' && byte <= '9'); }
-bool is_ascii_punctuation(int byte) {
-  return (byte >= 0x21 && byte <= 0x2F) || (byte >= 0x3A && byte <= 0x40) || (byte >= 0x5B && byte <= 0x60) ||
-         (byte >= 0x7B && byte <= 0x7E);
-}
 
 // The bytes that some inline rule starts at; prose between them is skipped.
 bool starts_a_rule(char byte) {
@@ -144,7 +138,7 @@ class InlineScanner {
   // <tag ...>, </tag> and <scheme:...> autolinks.
   std::size_t tag(std::size_t pos) {
     const int after = byte_at(text_, pos + 1);
-    if (!is_ascii_letter(after) && after != '/') return npos;
+    if (!common::ascii::is_letter(after) && after != '/') return npos;
     const std::size_t close = close_angle_.find(pos);
     if (close == npos) return npos;
     return blanked(pos, close + 1);
@@ -162,14 +156,15 @@ class InlineScanner {
 
   // snake_case keeps its underscore; emphasis underscores go.
   std::size_t underscore(std::size_t pos) {
-    const bool inside_word = pos > from_ && is_ascii_alphanumeric(static_cast<unsigned char>(text_[pos - 1])) &&
-                             is_ascii_alphanumeric(byte_at(text_, pos + 1));
+    const bool inside_word = pos > from_ &&
+                             common::ascii::is_alphanumeric(static_cast<unsigned char>(text_[pos - 1])) &&
+                             common::ascii::is_alphanumeric(byte_at(text_, pos + 1));
     return inside_word ? npos : blanked(pos, pos + 1);
   }
 
   // The backslash goes, the escaped character stays.
   std::size_t escape(std::size_t pos) {
-    if (!is_ascii_punctuation(byte_at(text_, pos + 1))) return npos;
+    if (!common::ascii::is_punctuation(byte_at(text_, pos + 1))) return npos;
     blank(masked_, pos, pos + 1);
     return pos + 2;
   }

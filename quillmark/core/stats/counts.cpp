@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "common/unicode/ascii.hpp"
 #include "common/unicode/byte_scan.hpp"
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
@@ -52,7 +53,7 @@ DocumentCounts document_counts(const parse::Document& document) {
       const auto byte = static_cast<unsigned char>(masked[pos]);
       bool space;
       if (byte < 0x80) {
-        space = common::unicode::is_ascii_white_space(byte);
+        space = common::ascii::is_white_space(byte);
         ++pos;
       } else {
         const common::utf8::Decoded c = common::utf8::decode(masked, pos);

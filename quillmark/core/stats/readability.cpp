@@ -1,10 +1,11 @@
 #include "quillmark/core/stats/readability.hpp"
 
+#include "common/unicode/ascii.hpp"
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
-#include "quillmark/core/analysis/word_index.hpp"
 #include "quillmark/core/parse/document.hpp"
 #include "quillmark/core/stats/section_runs.hpp"
+#include "quillmark/core/stats/word_index.hpp"
 #include "quillmark/core/text/syllables.hpp"
 
 namespace quillmark::core::stats {
@@ -15,7 +16,7 @@ std::size_t alphanumeric_count(std::string_view word) {
   for (std::size_t pos = 0; pos < word.size();) {
     const auto byte = static_cast<unsigned char>(word[pos]);
     if (byte < 0x80) {
-      if ((byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9')) ++count;
+      if (common::ascii::is_alphanumeric(byte)) ++count;
       ++pos;
       continue;
     }
@@ -28,7 +29,7 @@ std::size_t alphanumeric_count(std::string_view word) {
 
 bool starts_upper_case(std::string_view word) {
   const common::utf8::Decoded first = common::utf8::decode(word, 0);
-  return (first.code_point >= 'A' && first.code_point <= 'Z') || common::unicode::is_uppercase(first.code_point);
+  return common::ascii::is_upper(first.code_point) || common::unicode::is_uppercase(first.code_point);
 }
 
 // What the formulas read of one word as written. Tokens are never empty, so
@@ -64,7 +65,7 @@ class WrittenFigures {
 // itself. Tokens are asked for in text order.
 class TableFigures {
  public:
-  TableFigures(std::string_view text, const analysis::WordIndex& index)
+  TableFigures(std::string_view text, const WordIndex& index)
       : text_(text), index_(index), words_(index.words.size()) {}
 
   std::string_view text() const { return text_; }
@@ -95,7 +96,7 @@ class TableFigures {
   };
 
   std::string_view text_;
-  const analysis::WordIndex& index_;
+  const WordIndex& index_;
   std::vector<TableWord> words_;
   std::size_t position_ = 0;
 };
@@ -182,7 +183,7 @@ ReadabilityOverview readability_overview(const parse::Document& document) {
   return overview_of(document, figures);
 }
 
-ReadabilityOverview readability_overview(const parse::Document& document, const analysis::WordIndex& index) {
+ReadabilityOverview readability_overview(const parse::Document& document, const WordIndex& index) {
   TableFigures figures(document.text, index);
   return overview_of(document, figures);
 }

@@ -8,11 +8,10 @@
 namespace quillmark::core::parse {
 struct Document;
 }
-namespace quillmark::core::analysis {
-struct WordIndex;
-}
 
 namespace quillmark::core::stats {
+
+struct WordIndex;
 
 struct Readability {
   double flesch_reading_ease = 0;
@@ -61,6 +60,6 @@ struct ReadabilityOverview {
 ReadabilityOverview readability_overview(const parse::Document& document);
 // The same from the word table of the document (index_words), which spares
 // counting the syllables of a word at each of its tokens.
-ReadabilityOverview readability_overview(const parse::Document& document, const analysis::WordIndex& index);
+ReadabilityOverview readability_overview(const parse::Document& document, const WordIndex& index);
 
 }  // namespace quillmark::core::stats

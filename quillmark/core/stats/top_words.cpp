@@ -59,7 +59,7 @@ std::vector<CountedWord> top_words(std::span<const parse::Document> documents, c
                 tally.size());
 }
 
-std::vector<CountedWord> top_words(const analysis::WordIndex& index, const lexicon::Lexicon& lexicon,
+std::vector<CountedWord> top_words(const WordIndex& index, const lexicon::Lexicon& lexicon,
                                    bool include_stop_words, std::size_t min_chars, std::size_t limit) {
   const auto for_each_tallied = [&](const auto& visit) {
     for (std::size_t id = 0; id < index.words.size(); ++id)

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "quillmark/core/analysis/word_index.hpp"
 #include "quillmark/core/lexicon/lexicon.hpp"
 #include "quillmark/core/parse/document.hpp"
+#include "quillmark/core/stats/word_index.hpp"
 
 namespace quillmark::core::stats {
 
@@ -23,7 +23,7 @@ std::vector<CountedWord> top_words(std::span<const parse::Document> documents, c
                                    bool include_stop_words, std::size_t min_chars);
 // The first `limit` entries of the same list for one document, from its word
 // table, whose counts are its tally.
-std::vector<CountedWord> top_words(const analysis::WordIndex& index, const lexicon::Lexicon& lexicon,
+std::vector<CountedWord> top_words(const WordIndex& index, const lexicon::Lexicon& lexicon,
                                    bool include_stop_words, std::size_t min_chars, std::size_t limit);
 
 }  // namespace quillmark::core::stats

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "common/unicode/ascii.hpp"
 #include "common/unicode/byte_scan.hpp"
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
@@ -39,7 +40,7 @@ bool is_opening_mark(char32_t cp) {
 }
 
 bool is_sentence_opener(char32_t cp) {
-  return (cp >= U'0' && cp <= U'9') || common::unicode::is_uppercase(cp) || is_opening_mark(cp);
+  return common::ascii::is_digit(cp) || common::unicode::is_uppercase(cp) || is_opening_mark(cp);
 }
 
 // The characters of one paragraph read in place; `end` is the paragraph's end.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "common/unicode/ascii.hpp"
 #include "common/unicode/unicode.hpp"
 #include "quillmark/core/text/word_lists.hpp"
 #include "quillmark/core/text/word_screen.hpp"
@@ -67,10 +68,10 @@ bool lower_ascii_word(std::string_view word, char* lower, char* letters, std::si
   for (std::size_t i = 0; i < word.size(); ++i) {
     const char c = word[i];
     if (static_cast<unsigned char>(c) >= 0x80) return false;
-    const char lowered = (c >= 'A' && c <= 'Z') ? static_cast<char>(c + ('a' - 'A')) : c;
+    const char lowered = common::ascii::to_lower(c);
     lower[i] = lowered;
     letters[letter_count] = lowered;
-    letter_count += static_cast<std::size_t>(lowered >= 'a' && lowered <= 'z');
+    letter_count += static_cast<std::size_t>(common::ascii::is_lower(lowered));
   }
   return true;
 }
@@ -107,7 +108,7 @@ std::size_t syllable_count(std::string_view word) {
     letters = letter_heap.data();
     letter_count = 0;
     for (char c : lower)
-      if (c >= 'a' && c <= 'z') letters[letter_count++] = c;
+      if (common::ascii::is_lower(c)) letters[letter_count++] = c;
   }
   if (override_screen().may_hold(lower)) {
     const SyllableOverrides& overrides = syllable_overrides();

@@ -1,15 +1,12 @@
 #include "quillmark/core/text/tokenize.hpp"
 
+#include "common/unicode/ascii.hpp"
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "quillmark/core/text/letter_segments.hpp"
 
 namespace quillmark::core::text {
 namespace {
-
-char lower_ascii(unsigned char byte) {
-  return static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte + ('a' - 'A') : byte);
-}
 
 // Whether text[from, to) is exactly one hyphen: "-", U+2010 or U+2011.
 bool is_single_hyphen(std::string_view text, std::size_t from, std::size_t to) {
@@ -26,7 +23,7 @@ bool is_single_hyphen(std::string_view text, std::size_t from, std::size_t to) {
     const common::utf8::Decoded decoded = common::utf8::decode(word, pos);
     pos += decoded.length;
     if (decoded.code_point < 0x80) {
-      out.push_back(lower_ascii(static_cast<unsigned char>(decoded.code_point)));
+      out.push_back(common::ascii::to_lower(static_cast<char>(decoded.code_point)));
       continue;
     }
     lowered.clear();
@@ -45,7 +42,7 @@ void normalize_into(std::string& out, std::string_view word) {
   for (; pos < word.size(); ++pos) {
     const auto byte = static_cast<unsigned char>(word[pos]);
     if (byte >= 0x80) break;
-    out.push_back(lower_ascii(byte));
+    out.push_back(common::ascii::to_lower(static_cast<char>(byte)));
   }
   if (pos < word.size()) append_normalized_characters(out, word, pos);
 }

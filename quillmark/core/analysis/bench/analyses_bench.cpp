@@ -13,7 +13,7 @@
 #include "quillmark/core/analysis/repetition.hpp"
 #include "quillmark/core/analysis/rhythm.hpp"
 #include "quillmark/core/analysis/starters.hpp"
-#include "quillmark/core/bench/novel_document.hpp"
+#include "quillmark/core/bench/novel_text.hpp"
 #include "quillmark/core/lexicon/lexicon.hpp"
 #include "quillmark/core/parse/document.hpp"
 

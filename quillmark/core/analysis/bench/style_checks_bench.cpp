@@ -4,7 +4,7 @@
 
 #include "quillmark/core/analysis/passive.hpp"
 #include "quillmark/core/analysis/style_checks.hpp"
-#include "quillmark/core/bench/novel_document.hpp"
+#include "quillmark/core/parse/bench/novel_document.hpp"
 
 namespace {
 
@@ -26,7 +26,7 @@ const lexicon::PhraseList& bench_tics() {
 
 template <class Check>
 void run_check(benchmark::State& state, Check check) {
-  const parse::Document& document = bench::novel_document();
+  const parse::Document& document = parse::bench::novel_document();
   const lexicon::Lexicon& lexicon = bench_lexicon();
   std::size_t found = 0;
   for (auto _ : state) {

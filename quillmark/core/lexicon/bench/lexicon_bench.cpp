@@ -2,9 +2,9 @@
 // list over a novel.
 #include <benchmark/benchmark.h>
 
-#include "quillmark/core/bench/novel_document.hpp"
 #include "quillmark/core/lexicon/lexicon.hpp"
 #include "quillmark/core/lexicon/phrase_match.hpp"
+#include "quillmark/core/parse/bench/novel_document.hpp"
 
 namespace {
 
@@ -19,7 +19,7 @@ void embedded_lexicon(benchmark::State& state) {
 BENCHMARK(embedded_lexicon)->Unit(benchmark::kMicrosecond);
 
 void match_filter_words(benchmark::State& state) {
-  const parse::Document& document = bench::novel_document();
+  const parse::Document& document = parse::bench::novel_document();
   const lexicon::Lexicon lexicon = lexicon::embedded_lexicon();
   for (auto _ : state) {
     auto matches = lexicon::match_phrases(lexicon.filter_words, document);

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "quillmark/core/bench/novel_document.hpp"
+#include "quillmark/core/parse/bench/novel_document.hpp"
 #include "quillmark/core/stats/counts.hpp"
 #include "quillmark/core/stats/dialogue.hpp"
 #include "quillmark/core/stats/mattr.hpp"
@@ -18,7 +18,7 @@ using namespace quillmark::core;
 
 template <class Figure>
 void run(benchmark::State& state, Figure figure) {
-  const parse::Document& document = bench::novel_document();
+  const parse::Document& document = parse::bench::novel_document();
   for (auto _ : state) {
     auto result = figure(document);
     benchmark::DoNotOptimize(result);
@@ -42,7 +42,7 @@ void dialogue_ratio(benchmark::State& state) { run(state, stats::dialogue_ratio)
 void dialogue_by_section(benchmark::State& state) { run(state, stats::dialogue_by_section); }
 
 void lexical_diversity(benchmark::State& state) {
-  const std::vector<std::string_view> words = token_words(bench::novel_document());
+  const std::vector<std::string_view> words = token_words(parse::bench::novel_document());
   for (auto _ : state) {
     auto result = stats::lexical_diversity(words, 50);
     benchmark::DoNotOptimize(result);
@@ -52,7 +52,7 @@ void lexical_diversity(benchmark::State& state) {
 
 void top_words(benchmark::State& state) {
   const lexicon::Lexicon lexicon = lexicon::embedded_lexicon();
-  const std::span<const parse::Document> documents(&bench::novel_document(), 1);
+  const std::span<const parse::Document> documents(&parse::bench::novel_document(), 1);
   for (auto _ : state) {
     auto result = stats::top_words(documents, lexicon, false, 3);
     benchmark::DoNotOptimize(result);
@@ -61,7 +61,7 @@ void top_words(benchmark::State& state) {
 
 void sentence_lengths(benchmark::State& state) {
   std::vector<std::size_t> lengths;
-  for (const parse::Paragraph& paragraph : bench::novel_document().paragraphs) {
+  for (const parse::Paragraph& paragraph : parse::bench::novel_document().paragraphs) {
     for (const text::Sentence& sentence : paragraph.sentences) lengths.push_back(sentence.tokens.size());
   }
   for (auto _ : state) {

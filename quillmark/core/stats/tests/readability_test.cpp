@@ -5,14 +5,13 @@
 #include <sstream>
 #include <variant>
 
-#include "quillmark/core/analysis/word_index.hpp"
 #include "quillmark/core/parse/document.hpp"
 #include "quillmark/core/stats/readability.hpp"
+#include "quillmark/core/stats/word_index.hpp"
 
 namespace {
 
 using namespace quillmark::core::stats;
-using quillmark::core::analysis::index_words;
 using quillmark::core::parse::Document;
 
 Document document_of(std::string text, std::string_view format = "plain") {

@@ -1,11 +1,12 @@
-#include "quillmark/core/analysis/word_index.hpp"
+#include "quillmark/core/stats/word_index.hpp"
 
+#include "common/unicode/ascii.hpp"
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "quillmark/core/lexicon/flat_string_map.hpp"
 #include "quillmark/core/parse/document.hpp"
 
-namespace quillmark::core::analysis {
+namespace quillmark::core::stats {
 
 WordIndex index_words(const parse::Document& document) {
   WordIndex index;
@@ -40,7 +41,7 @@ namespace {
 
 bool starts_upper_case(std::string_view text, std::size_t offset) {
   const auto byte = static_cast<unsigned char>(text[offset]);
-  if (byte < 0x80) return byte >= 'A' && byte <= 'Z';
+  if (byte < 0x80) return common::ascii::is_upper(byte);
   return common::unicode::is_uppercase(common::utf8::decode(text, offset).code_point);
 }
 
@@ -63,4 +64,4 @@ std::vector<bool> proper_name_flags(const WordIndex& index, std::string_view tex
   return capitalised;
 }
 
-}  // namespace quillmark::core::analysis
+}  // namespace quillmark::core::stats

@@ -1,16 +1,19 @@
-#include "quillmark/core/analysis/word_index.hpp"
+#include "quillmark/core/stats/word_index.hpp"
 
 #include <gtest/gtest.h>
 
 #include <string_view>
+#include <variant>
 #include <vector>
 
-#include "quillmark/core/analysis/tests/document_fixture.hpp"
+#include "quillmark/core/parse/document.hpp"
 
-namespace quillmark::core::analysis {
+namespace quillmark::core::stats {
 namespace {
 
-using testing::document_of;
+parse::Document document_of(std::string text) {
+  return std::get<parse::Document>(parse::build_document(std::move(text), "plain"));
+}
 
 TEST(WordIndex, NumbersWordsInTheOrderOfFirstUseAndCountsTheirTokens) {
   const parse::Document document = document_of("The cat saw the Cat. A cat!\n\nThe end.");
@@ -20,7 +23,8 @@ TEST(WordIndex, NumbersWordsInTheOrderOfFirstUseAndCountsTheirTokens) {
   EXPECT_EQ(index.word_ids, (std::vector<std::uint32_t>{0, 1, 2, 0, 1, 3, 1, 0, 4}));
   EXPECT_EQ(index.sentence_ends, (std::vector<std::uint32_t>{5, 5, 5, 5, 5, 7, 7, 9, 9}));
   ASSERT_EQ(index.spans.size(), 9u);
-  EXPECT_EQ(testing::covered(document, index.spans[4]), "Cat");
+  const span::Span cat = index.spans[4];
+  EXPECT_EQ(std::string_view(document.text).substr(cat.start, cat.end - cat.start), "Cat");
 
   const WordIndex empty = index_words(document_of(""));
   EXPECT_TRUE(empty.words.empty());
@@ -29,4 +33,4 @@ TEST(WordIndex, NumbersWordsInTheOrderOfFirstUseAndCountsTheirTokens) {
 }
 
 }  // namespace
-}  // namespace quillmark::core::analysis
+}  // namespace quillmark::core::stats

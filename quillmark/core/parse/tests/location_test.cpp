@@ -3,12 +3,13 @@
 #include <stdexcept>
 #include <variant>
 
-#include "quillmark/core/location.hpp"
 #include "quillmark/core/parse/document.hpp"
+#include "quillmark/core/parse/location.hpp"
 
 namespace {
 
 using namespace quillmark::core;
+namespace location = parse::location;
 
 parse::Document build(std::string text, std::string_view format = "markdown") {
   auto built = parse::build_document(std::move(text), format);

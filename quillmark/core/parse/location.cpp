@@ -1,15 +1,16 @@
-#include "quillmark/core/location.hpp"
+#include "quillmark/core/parse/location.hpp"
 
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
 
+#include "common/unicode/ascii.hpp"
 #include "common/unicode/utf8.hpp"
 #include "quillmark/core/parse/document.hpp"
 #include "quillmark/core/sorted_search.hpp"
 #include "common/unicode/white_space.hpp"
 
-namespace quillmark::core::location {
+namespace quillmark::core::parse::location {
 namespace {
 
 constexpr std::size_t excerpt_limit = 80;  // characters kept whole
@@ -50,7 +51,7 @@ bool is_collapsed(std::string_view text) {
     const auto byte = static_cast<unsigned char>(text[pos]);
     bool space;
     if (byte < 0x80) {
-      space = common::unicode::is_ascii_white_space(byte);
+      space = common::ascii::is_white_space(byte);
       if (space && (byte != ' ' || after_space)) return false;
       ++pos;
     } else {
@@ -119,4 +120,4 @@ Location location_of(const parse::Document& document, std::size_t start, std::si
                   excerpt_of(std::string_view(document.masked).substr(start, end - start))};
 }
 
-}  // namespace quillmark::core::location
+}  // namespace quillmark::core::parse::location

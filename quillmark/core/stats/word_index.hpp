@@ -13,7 +13,7 @@ namespace quillmark::core::parse {
 struct Document;
 }
 
-namespace quillmark::core::analysis {
+namespace quillmark::core::stats {
 
 // Positions and word numbers are 32-bit: a JS string is far too short to hold
 // 2^32 tokens. Everything borrows from the document, which must outlive it.
@@ -35,4 +35,4 @@ WordIndex index_words(const parse::Document& document);
 // sentence (not first), and stands there at least once.
 std::vector<bool> proper_name_flags(const WordIndex& index, std::string_view text);
 
-}  // namespace quillmark::core::analysis
+}  // namespace quillmark::core::stats

@@ -6,12 +6,12 @@
 #include "quillmark/core/bench/novel_text.hpp"
 #include "quillmark/core/parse/document.hpp"
 
-namespace quillmark::core::bench {
+namespace quillmark::core::parse::bench {
 
 inline const parse::Document& novel_document() {
   static const parse::Document document =
-      std::get<parse::Document>(parse::build_document(novel_text(), std::string_view("markdown")));
+      std::get<parse::Document>(parse::build_document(core::bench::novel_text(), std::string_view("markdown")));
   return document;
 }
 
-}  // namespace quillmark::core::bench
+}  // namespace quillmark::core::parse::bench

@@ -11,7 +11,7 @@ namespace quillmark::core::parse {
 struct Document;
 }
 
-namespace quillmark::core::location {
+namespace quillmark::core::parse::location {
 
 // The start of every line: 0, then the offset just after each line feed, in
 // ascending order; never empty. Beside them, the number of characters before
@@ -51,4 +51,4 @@ LineColumn line_col(const LineIndex& index, std::string_view text, std::size_t o
 // std::out_of_range).
 Location location_of(const parse::Document& document, std::size_t start, std::size_t end);
 
-}  // namespace quillmark::core::location
+}  // namespace quillmark::core::parse::location
