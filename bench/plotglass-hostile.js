@@ -7,10 +7,10 @@
 // prepare] pairs, where prepare(plotglass) builds the input and returns the call
 // to time. Each case runs in a child process of its own, so that the peak memory
 // (maxRSS) printed beside its time is that case's alone, as is the growth of
-// the resident memory over the call (RSS after it less RSS before, what the
-// call leaves held: caches, say); a case still running
-// after two minutes is stopped and reported as such. `--build` names another
-// build folder (the build a change started from, say) to measure instead.
+// the resident memory over the call (RSS after it less RSS before: what the
+// call leaves held, in caches say); a case still running after two minutes is
+// stopped and reported as such. `--build` names another build folder (the
+// build a change started from, say) to measure instead.
 const fs = require('node:fs');
 const path = require('node:path');
 const { spawnSync } = require('node:child_process');

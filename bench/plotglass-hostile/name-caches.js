@@ -5,6 +5,21 @@
 // would grow with every list unless bounded by the memory it holds. Each case
 // times the first list alone and then the others; the growth of the process
 // over the others is what the caches keep.
+//
+// One run of each build (RSS growth over the first list / over the others,
+// peak; the machine varies by 20%):
+//
+// | case | before | after |
+// |---|---|---|
+// | `trackWorldState`, 24 lists of 200 names of 2,000 letters | +46 / +973 MiB, 1,143 MiB | +11 / +54 MiB, 222 MiB |
+// | `trackWorldState`, 16 lists of 200 names of 20,000 letters | +448 / +5,987 MiB, 7,012 MiB | +93 / +34 MiB, 1,067 MiB |
+// | `resolveCoreferences`, 40 lists of 120 names of 20,000 letters | +50 / +848 MiB, 1,781 MiB | +23 / +102 MiB, 317 MiB |
+//
+// Before, the caches counted lists (64 pattern sets) or names (4,096) whatever
+// their size, and the builders of result objects remembered each map's keys
+// met once (4,096 of them, 2.4 MB each here); now each cache weighs what its
+// entries hold within a byte budget, a set heavier than the budget serves its
+// call unkept, and the keys met once are remembered up to 1 MiB.
 const novels = require('../plotglass/novels');
 
 // `lists` lists of `count` distinct names of `letters` letters, no name in two lists.
@@ -31,7 +46,7 @@ const coreferences = (plotglass, names) => plotglass.resolveCoreferences('x met 
 
 exports.cases = {
   'world-state cache, names of 2,000 letters': () => firstThenRest(24, 200, 2000, worldState),
-  // Some 7 GB at its peak while every list's patterns were kept: run it alone.
+  // Some 7 GB at its peak while every list's set was kept: run it alone.
   'world-state cache, names of 20,000 letters': () => firstThenRest(16, 200, 20000, worldState),
   'coreference cache, names of 20,000 letters': () => firstThenRest(40, 120, 20000, coreferences),
 };
