@@ -38,7 +38,8 @@ class SharedCache {
   // What an entry weighs beside its value's memory_bytes() and its key's
   // text: the map's node and bucket pointer, and the shared block that holds
   // the value behind its table pointer and its two counts.
-  static constexpr std::size_t entry_bytes = memory::node_bytes<Map> + sizeof(void*) + 2 * sizeof(void*) + sizeof(Value);
+  static constexpr std::size_t entry_bytes =
+      memory::node_bytes<Map> + sizeof(void*) + 2 * sizeof(void*) + sizeof(Value);
 
   explicit SharedCache(std::size_t budget_bytes) : budget_(budget_bytes) {}
 

@@ -55,18 +55,20 @@ TEST(CompileCached, ListsPastTheBudgetEmptyTheCacheWhole) {
   ASSERT_GT(first->memory_bytes(), ws::pattern_cache_budget / 10);
   ASSERT_LT(first->memory_bytes(), ws::pattern_cache_budget / 4);
   std::size_t most_held = 0;
-  for (int list = 0; list < 12 && ws::cached_pattern_sets() > 0; ++list) {
+  bool emptied = false;
+  for (int list = 0; list < 12 && !emptied; ++list) {
     const std::size_t before = ws::cached_pattern_sets();
     const auto names = long_names(30, letters);
     const auto set = ws::compile_cached(names);
     EXPECT_EQ(ws::compile_cached(names), set);
     EXPECT_LE(ws::cached_pattern_bytes(), ws::pattern_cache_budget);
     most_held = std::max(most_held, ws::cached_pattern_sets());
-    if (ws::cached_pattern_sets() < before) {
+    emptied = ws::cached_pattern_sets() < before;
+    if (emptied) {
       EXPECT_EQ(ws::cached_pattern_sets(), 1u);
-      break;
     }
   }
+  EXPECT_TRUE(emptied);
   EXPECT_GE(most_held, 4u);
   // A set dropped from the cache stays usable by whoever holds it.
   EXPECT_NE(ws::compile_cached(first_names), first);

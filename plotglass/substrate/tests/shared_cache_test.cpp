@@ -91,8 +91,9 @@ TEST(SharedCache, TheBudgetHoldsUnderManyDistinctKeysFromManyThreads) {
         // Keys recur across threads; their values weigh 0 to 990 bytes.
         const int n = (i * 7 + t) % 600;
         const std::string key = std::to_string(n);
-        const auto value =
-            cache.get(key, [&] { return std::make_shared<const Block>(Block{"v" + key, std::size_t(n % 100) * 10}); });
+        const auto value = cache.get(key, [&] {
+          return std::make_shared<const Block>(Block{"v" + key, std::size_t(n % 100) * 10});
+        });
         if (value->text != "v" + key) wrong = true;
         if (cache.held_bytes() > budget) over = true;
       }
