@@ -6,9 +6,11 @@
 // Each file of bench/plotglass-hostile/ exports `cases`: name -> () => [label,
 // prepare] pairs, where prepare(plotglass) builds the input and returns the call
 // to time. Each case runs in a child process of its own, so that the peak memory
-// (maxRSS) printed beside its time is that case's alone; a case still running
-// after two minutes is stopped and reported as such. `--build` names another
-// build folder (the build a change started from, say) to measure instead.
+// (maxRSS) printed beside its time is that case's alone, as is the growth of
+// the resident memory over the call (RSS after it less RSS before: what the
+// call leaves held, in caches say); a case still running after two minutes is
+// stopped and reported as such. `--build` names another build folder (the
+// build a change started from, say) to measure instead.
 const fs = require('node:fs');
 const path = require('node:path');
 const { spawnSync } = require('node:child_process');
@@ -24,6 +26,7 @@ function runCase(name, buildDir) {
   const plotglass = require(path.join(buildDir, 'libplotglass.node'));
   for (const [label, prepare] of cases[name]()) {
     const call = prepare(plotglass);
+    const rssBefore = process.memoryUsage().rss;
     const start = process.hrtime.bigint();
     let outcome = '';
     try {
@@ -32,7 +35,9 @@ function runCase(name, buildDir) {
       outcome = `  threw ${error.code}: ${String(error.message).slice(0, 80)}`;
     }
     const ms = Number(process.hrtime.bigint() - start) / 1e6;
+    const rssGrowth = (process.memoryUsage().rss - rssBefore) / 2 ** 20;
     console.log(`${`${name}: ${label}`.padEnd(64)} ${ms.toFixed(1).padStart(10)} ms`
+      + `  RSS ${rssGrowth >= 0 ? '+' : ''}${rssGrowth.toFixed(0)} MiB`
       + `  maxRSS ${(process.resourceUsage().maxRSS / 1024).toFixed(0)} MiB${outcome}`);
   }
 }

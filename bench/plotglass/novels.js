@@ -59,4 +59,20 @@ function inventedName(i) {
   return s[0].toUpperCase() + s.slice(1);
 }
 
-module.exports = { knownCharacters, splitChapters, reference, allNovels, inventedName };
+// The `i`-th of many distinct invented names of `letters` letters (at least
+// those of inventedName(i)): inventedName(i) and then consonant-vowel pairs
+// drawn from a generator seeded with `i`, so that few of the names share more
+// than their first letters. Joined in one step, so that the name is one flat
+// string rather than a chain of thousands of pieces.
+function longInventedName(i, letters) {
+  const start = inventedName(i);
+  const pairs = [start];
+  let x = (i + 1) >>> 0;
+  for (let length = start.length; length < letters; length += 2) {
+    x = (Math.imul(x, 1103515245) + 12345) >>> 0;
+    pairs.push('bcdfghjklmnprstvz'[(x >>> 16) % 17] + 'aeiou'[(x >>> 8) % 5]);
+  }
+  return pairs.join('').slice(0, Math.max(letters, start.length));
+}
+
+module.exports = { knownCharacters, splitChapters, reference, allNovels, inventedName, longInventedName };

@@ -110,9 +110,16 @@ struct Scripts {
   napi_ref intrinsics = nullptr;
   std::unordered_map<std::string, napi_ref> compiled;
   std::unordered_set<std::string> met_once;  // asked for once, not compiled yet
+  std::size_t met_once_bytes = 0;            // the texts of their names
 };
 
-constexpr std::size_t most_met_once = 4096;
+// The names met once are kept up to 1 MiB of text in all (thousands of
+// shapes of a few keys), emptied whole before a name that would pass it.
+constexpr std::size_t most_met_once_bytes = std::size_t{1} << 20;
+// A function of a name over 16 KiB (the keys of a map of long names) is
+// neither compiled nor remembered: its source would be as long, and the
+// environment would keep both as long as it lives.
+constexpr std::size_t longest_compiled_name = std::size_t{16} << 10;
 
 // The references are released with the environment itself.
 void release(napi_env, void* data, void*) { delete static_cast<Scripts*>(data); }
@@ -171,11 +178,18 @@ napi_value compiled(napi_env env, const std::string& name, const std::function<s
   Scripts& scripts = scripts_of(env);
   if (const auto found = scripts.compiled.find(name); found != scripts.compiled.end())
     return value_of(env, found->second);
-  if (scripts.compiled.size() >= most_compiled) return nullptr;
+  if (scripts.compiled.size() >= most_compiled || name.size() > longest_compiled_name) return nullptr;
   if (when == Compile::when_met_again) {
-    if (scripts.met_once.size() >= most_met_once) scripts.met_once.clear();
-    if (scripts.met_once.insert(name).second) return nullptr;
-    scripts.met_once.erase(name);
+    if (scripts.met_once.erase(name) == 0) {
+      if (scripts.met_once_bytes + name.size() > most_met_once_bytes) {
+        scripts.met_once.clear();
+        scripts.met_once_bytes = 0;
+      }
+      scripts.met_once.insert(name);
+      scripts.met_once_bytes += name.size();
+      return nullptr;
+    }
+    scripts.met_once_bytes -= name.size();
   }
   napi_value intrinsics = value_of(env, scripts.intrinsics);
   const std::array<napi_value, 3> built_ins{element(env, intrinsics, 0), element(env, intrinsics, 1),

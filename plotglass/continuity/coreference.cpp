@@ -10,6 +10,7 @@
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "plotglass/continuity/pronouns.hpp"
+#include "plotglass/substrate/memory_bytes.hpp"
 #include "plotglass/substrate/regex.hpp"
 #include "plotglass/substrate/shared_cache.hpp"
 #include "plotglass/substrate/text.hpp"
@@ -55,6 +56,15 @@ class NameList {
   // Index of a name of the list.
   std::size_t index_of(const std::string& name) const { return index_.at(name); }
 
+  // The bytes the list holds: its names, their compiled patterns and its index.
+  std::size_t memory_bytes() const {
+    std::size_t bytes = substrate::memory::heap_bytes(names_) + substrate::memory::slot_bytes(patterns_) +
+                        substrate::memory::heap_bytes(index_);
+    for (const std::optional<regex::Regex>& pattern : patterns_)
+      if (pattern) bytes += pattern->memory_bytes();
+    return bytes;
+  }
+
   // Where each name stands in the text as a whole word, ignoring case.
   std::vector<std::vector<regex::Span>> occurrences(const regex::CheckedText& checked) const {
     std::vector<std::vector<regex::Span>> found(names_.size());
@@ -80,10 +90,15 @@ class NameList {
 
 // Compiling the names' patterns costs more than searching a chapter with
 // them, and a host calls chapter after chapter with one cast: each list is
-// compiled once. The cache holds the patterns of at most 4,096 names in all.
+// compiled once. A name's pattern takes some 1.5 KB and 16 bytes more per
+// letter of the name, so the budget keeps the lists of some 20,000 ordinary
+// names in all, while a list of names megabytes long serves its own call and
+// is let go.
+constexpr std::size_t name_list_cache_budget = std::size_t{32} << 20;
+
 // Never destroyed: a worker thread may still be in a call at process exit.
 std::shared_ptr<const NameList> name_list_of(const std::vector<std::string>& names) {
-  static auto* cache = new substrate::SharedCache<NameList>(4096);
+  static auto* cache = new substrate::SharedCache<NameList>(name_list_cache_budget);
   // Each name behind its length, so that no two lists share a key.
   std::string key;
   for (const std::string& name : names) {
@@ -91,8 +106,7 @@ std::shared_ptr<const NameList> name_list_of(const std::vector<std::string>& nam
     key.push_back(':');
     key += name;
   }
-  return cache->get(std::move(key), std::max<std::size_t>(names.size(), 1),
-                    [&] { return std::make_shared<const NameList>(names); });
+  return cache->get(std::move(key), [&] { return std::make_shared<const NameList>(names); });
 }
 
 substrate::error::Error unsearchable(const UnsearchableName& name) {

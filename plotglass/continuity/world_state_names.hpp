@@ -31,6 +31,9 @@ class NameFinder {
   // In order of their offsets.
   std::vector<NameStart> starts_in(std::string_view text) const;
 
+  // The bytes its automaton holds.
+  std::size_t memory_bytes() const { return automaton_ ? automaton_->memory_bytes() : 0; }
+
  private:
   // None without any name.
   std::optional<substrate::aho_corasick::AhoCorasick> automaton_;

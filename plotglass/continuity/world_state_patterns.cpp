@@ -13,8 +13,6 @@ namespace {
 
 namespace regex = substrate::regex;
 
-constexpr std::size_t max_cached_sets = 64;
-
 constexpr std::array<std::string_view, pattern_count> pattern_names = {
     "located",   "moved", "told", "discovered", "saw",         "overheard",    "read",    "realized",
     "picked_up", "held",  "took", "gave",       "locked_door", "cannot_leave", "alone_in"};
@@ -99,7 +97,7 @@ SlotPattern compile_template(std::string_view text) {
 
 // Never destroyed: a worker thread may still be in a call at process exit.
 substrate::SharedCache<Patterns>& cache() {
-  static auto* instance = new substrate::SharedCache<Patterns>(max_cached_sets);
+  static auto* instance = new substrate::SharedCache<Patterns>(pattern_cache_budget);
   return *instance;
 }
 
@@ -126,10 +124,11 @@ std::shared_ptr<const Patterns> compile_patterns(const std::vector<std::string>&
 }
 
 std::shared_ptr<const Patterns> compile_cached(const std::vector<std::string>& characters) {
-  std::string key = name_alternation(characters);
-  return cache().get(key, 1, [&] { return compile_patterns(characters); });
+  return cache().get(name_alternation(characters), [&] { return compile_patterns(characters); });
 }
 
 std::size_t cached_pattern_sets() { return cache().size(); }
+
+std::size_t cached_pattern_bytes() { return cache().held_bytes(); }
 
 }  // namespace plotglass::continuity::world_state

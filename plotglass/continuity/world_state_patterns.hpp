@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "plotglass/continuity/world_state_names.hpp"
+#include "plotglass/substrate/memory_bytes.hpp"
 #include "plotglass/substrate/regex.hpp"
 
 namespace plotglass::continuity::world_state {
@@ -64,6 +65,9 @@ struct Patterns {
   std::vector<SlotPattern> by_kind;  // in the order of Pattern
   NameFinder names;
   const SlotPattern& operator[](Pattern kind) const { return by_kind[static_cast<std::size_t>(kind)]; }
+  // The bytes the set holds of its own: the compiled patterns hold no names,
+  // so every set shares them.
+  std::size_t memory_bytes() const { return substrate::memory::slot_bytes(by_kind) + names.memory_bytes(); }
 };
 
 // The names in trying order, each escaped, joined by "|": the key of the
@@ -75,13 +79,23 @@ std::string name_alternation(const std::vector<std::string>& characters);
 // names are too many for the automaton that finds them.
 std::shared_ptr<const Patterns> compile_patterns(const std::vector<std::string>& characters);
 
+// The bytes of sets the cache may hold. A set holds an automaton over its
+// names, some 100 bytes of table per letter: some 12 KB for a novel's cast of
+// 15 names, 2.4 MB for 20,000 names. The budget keeps the sets of thousands
+// of casts, while the set of a list of names megabytes long serves its own
+// call and is let go.
+inline constexpr std::size_t pattern_cache_budget = std::size_t{32} << 20;
+
 // The set for the list's alternation, from the cache or compiled and cached.
-// The cache holds at most 64 sets and is emptied whole before a 65th goes in;
-// compilation runs outside its lock. Throws as compile_patterns.
+// The cache holds sets of at most `pattern_cache_budget` bytes in all and is
+// emptied whole before a set that would pass it goes in; a set heavier than
+// the budget is never kept. Compilation runs outside its lock. Throws as
+// compile_patterns.
 std::shared_ptr<const Patterns> compile_cached(const std::vector<std::string>& characters);
 
-// How many sets the cache holds now.
+// How many sets the cache holds now, and what they weigh.
 // Public for its unit tests only.
 std::size_t cached_pattern_sets();
+std::size_t cached_pattern_bytes();
 
 }  // namespace plotglass::continuity::world_state

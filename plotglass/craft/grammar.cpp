@@ -10,6 +10,7 @@
 #include "common/unicode/utf8.hpp"
 #include "common/unicode/white_space.hpp"
 #include "plotglass/substrate/letters.hpp"
+#include "plotglass/substrate/memory_bytes.hpp"
 #include "plotglass/substrate/shared_cache.hpp"
 #include "plotglass/substrate/wordfreq.hpp"
 
@@ -94,19 +95,27 @@ bool worth_spell_checking(std::string_view word) {
   return utf8::char_count(word) >= 3;
 }
 
+// The suggestions kept for one unknown word.
+struct KeptSuggestions {
+  std::vector<std::string> words;
+  std::size_t memory_bytes() const { return substrate::memory::heap_bytes(words); }
+};
+
 // Suggestions cost the most of the whole check, and an unknown word gets the
 // same ones in every text: they are kept for the process, shared by threads.
-// At most 8,192 words of at most 88 bytes are kept, each with at most 3
-// suggestions of at most 20 bytes: a few megabytes at the very most. A longer
-// word has over 22 characters, more than two edits from any table word, so it
-// has no suggestions and finds that out quickly.
+// A word kept with its at most 3 suggestions of at most 20 bytes weighs some
+// 200 to 400 bytes, so the budget keeps the unknown words of many manuscripts
+// (tens of thousands of words). A word of over 88 bytes has over 22
+// characters, more than two edits from any table word, so it has no
+// suggestions and finds that out quickly: it is not kept.
 std::vector<std::string> suggestions_for(const std::string& lower) {
   constexpr std::size_t longest_kept_word = 88;
+  constexpr std::size_t budget = std::size_t{16} << 20;
   const auto suggest = [&] { return substrate::wordfreq::spelling_suggestions(lower, 3); };
   if (lower.size() > longest_kept_word) return suggest();
   // Never destroyed: a worker thread may still be in a call at process exit.
-  static auto* const kept = new substrate::SharedCache<std::vector<std::string>>(8192);
-  return *kept->get(lower, 1, [&] { return std::make_shared<const std::vector<std::string>>(suggest()); });
+  static auto* const kept = new substrate::SharedCache<KeptSuggestions>(budget);
+  return kept->get(lower, [&] { return std::make_shared<const KeptSuggestions>(KeptSuggestions{suggest()}); })->words;
 }
 
 void find_misspellings(const std::vector<WordSpan>& words, std::vector<Located>& findings) {

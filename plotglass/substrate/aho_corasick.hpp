@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "common/unicode/ascii.hpp"
+#include "plotglass/substrate/memory_bytes.hpp"
 
 namespace plotglass::substrate::aho_corasick {
 
@@ -119,6 +120,12 @@ class AhoCorasick {
         entry = start_entry_;
       }
     }
+  }
+
+  // The bytes its tables hold, the automaton's own object aside.
+  std::size_t memory_bytes() const {
+    return memory::slot_bytes(transitions_) + memory::slot_bytes(state_at_row_) + memory::slot_bytes(own_begin_) +
+           memory::slot_bytes(own_patterns_) + memory::slot_bytes(output_link_) + memory::slot_bytes(pattern_lengths_);
   }
 
  private:

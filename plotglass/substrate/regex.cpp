@@ -88,6 +88,14 @@ std::vector<Span> Regex::find_all(const CheckedText& text) const {
   return spans;
 }
 
+std::size_t Regex::memory_bytes() const {
+  std::size_t code = 0;
+  std::size_t jit = 0;
+  pcre2_pattern_info(code_.get(), PCRE2_INFO_SIZE, &code);
+  pcre2_pattern_info(code_.get(), PCRE2_INFO_JITSIZE, &jit);  // 0 without JIT code
+  return code + jit;
+}
+
 CheckedText::CheckedText(std::string_view text) : text_(text) {
   if (!common::utf8::is_valid(text)) throw MatchError("pattern search failed: invalid UTF-8 text");
 }

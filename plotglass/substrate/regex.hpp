@@ -101,6 +101,10 @@ class Regex {
   // that may be empty.
   std::vector<std::string_view> split(std::string_view text) const;
 
+  // The bytes of the compiled pattern and of its JIT code, which every copy
+  // of this Regex shares.
+  std::size_t memory_bytes() const;
+
  private:
   friend class Matches;
   explicit Regex(std::shared_ptr<const pcre2_real_code_8> code) : code_(std::move(code)) {}

@@ -161,8 +161,9 @@ test('worker threads calling at once agree with the main thread', async () => {
     const { trackWorldState } = require(workerData.addons).loadPlotglass();
     const results = [];
     for (let call = 0; call < 40; ++call) {
-      // Fresh name lists between the shared one fill and empty the cache.
-      trackWorldState(workerData.story, ['Extra' + workerData.worker + '_' + call, 'Mary']);
+      // Fresh name lists between the shared one, each some 0.8 MB of compiled
+      // names, fill and empty the cache.
+      trackWorldState(workerData.story, ['Extra' + workerData.worker + '_' + call + 'x'.repeat(14000), 'Mary']);
       results.push(trackWorldState(workerData.story, workerData.cast));
     }
     parentPort.postMessage(results);`;

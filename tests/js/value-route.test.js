@@ -91,3 +91,14 @@ test('a map of many keys keeps them all, in byte order, "__proto__" as its own',
   assert.equal(Object.getPrototypeOf(back), Object.prototype);
   assert.equal(back.key299, 299);
 });
+
+test('maps of long keys, met again within a result and across results, keep them all', () => {
+  // Keys of 8 KiB, too long together for the compiled builder of a shape.
+  const keys = ['a', 'b', 'c'].map((letter) => letter.repeat(8192));
+  const map = Object.fromEntries(keys.map((key, index) => [key, index]));
+  const entries = keys.map((key, index) => [key, index]);
+  for (let call = 0; call < 3; ++call) {
+    assert.deepEqual(Object.entries(probe.readJson(map)), entries);
+    for (const each of probe.readJson([map, map])) assert.deepEqual(Object.entries(each), entries);
+  }
+});

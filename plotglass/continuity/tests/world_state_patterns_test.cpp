@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <latch>
 #include <string>
 #include <thread>
@@ -32,18 +33,59 @@ TEST(CompileCached, SameListSharesOneCompiledSet) {
   EXPECT_NE(ws::compile_cached({"Bob", "Ann"}), first);
 }
 
-TEST(CompileCached, SixtyFifthListEmptiesTheCacheWhole) {
-  int unique = 0;
-  const auto fresh_list = [&unique] { return std::vector<std::string>{"Reader" + std::to_string(unique++)}; };
-  while (ws::cached_pattern_sets() < 64 && unique < 200) ws::compile_cached(fresh_list());
-  ASSERT_EQ(ws::cached_pattern_sets(), 64u);
-  const auto kept = ws::compile_cached({"Reader0"});  // already cached: no insertion
-  EXPECT_EQ(ws::cached_pattern_sets(), 64u);
-  const auto newest = ws::compile_cached(fresh_list());
-  EXPECT_EQ(ws::cached_pattern_sets(), 1u);
-  EXPECT_EQ(ws::compile_cached({"Reader" + std::to_string(unique - 1)}), newest);
+// `count` names of `letters` random letters, a list no other call makes.
+std::vector<std::string> long_names(std::size_t count, std::size_t letters) {
+  static unsigned seed = 1;
+  std::vector<std::string> names(count);
+  for (std::string& name : names) {
+    while (name.size() < letters) {
+      seed = seed * 1103515245u + 12345u;
+      name.push_back(static_cast<char>('a' + (seed >> 16) % 26));
+    }
+  }
+  return names;
+}
+
+TEST(CompileCached, ListsPastTheBudgetEmptyTheCacheWhole) {
+  // Sets of about a sixth of the budget: 30 names of random letters, whose
+  // automaton takes some 120 bytes a letter.
+  const std::size_t letters = ws::pattern_cache_budget / 6 / 30 / 120;
+  const auto first_names = long_names(30, letters);
+  const auto first = ws::compile_cached(first_names);
+  ASSERT_GT(first->memory_bytes(), ws::pattern_cache_budget / 10);
+  ASSERT_LT(first->memory_bytes(), ws::pattern_cache_budget / 4);
+  std::size_t most_held = 0;
+  bool emptied = false;
+  for (int list = 0; list < 12 && !emptied; ++list) {
+    const std::size_t before = ws::cached_pattern_sets();
+    const auto names = long_names(30, letters);
+    const auto set = ws::compile_cached(names);
+    EXPECT_EQ(ws::compile_cached(names), set);
+    EXPECT_LE(ws::cached_pattern_bytes(), ws::pattern_cache_budget);
+    most_held = std::max(most_held, ws::cached_pattern_sets());
+    emptied = ws::cached_pattern_sets() < before;
+    if (emptied) {
+      EXPECT_EQ(ws::cached_pattern_sets(), 1u);
+    }
+  }
+  EXPECT_TRUE(emptied);
+  EXPECT_GE(most_held, 4u);
   // A set dropped from the cache stays usable by whoever holds it.
-  EXPECT_EQ(kept->names.starts_in("Reader0 was in the hall.").size(), 1u);
+  EXPECT_NE(ws::compile_cached(first_names), first);
+  EXPECT_EQ(first->names.starts_in("x " + first_names[3] + " was in the hall.").size(), 1u);
+}
+
+TEST(CompileCached, ASetHeavierThanTheBudgetServesItsCallUnkept) {
+  const auto small = ws::compile_cached({"Kept Ann"});
+  const std::size_t held = ws::cached_pattern_bytes();
+  // Some 1.25 times the budget.
+  const auto names = long_names(100, ws::pattern_cache_budget / 100 / 100);
+  const auto heavy = ws::compile_cached(names);
+  ASSERT_GT(heavy->memory_bytes(), ws::pattern_cache_budget);
+  EXPECT_EQ(heavy->names.starts_in(names[99] + " left.").size(), 1u);
+  EXPECT_NE(ws::compile_cached(names), heavy);
+  EXPECT_EQ(ws::cached_pattern_bytes(), held);
+  EXPECT_EQ(ws::compile_cached({"Kept Ann"}), small);
 }
 
 TEST(CompileCached, TwoThreadsCompilingTheSameListAtOnce) {

@@ -97,4 +97,16 @@ TEST(AhoCorasick, BuildWithinATableBoundRefusesABiggerAutomaton) {
   EXPECT_FALSE(AhoCorasick::build_within(patterns, 15).has_value());
 }
 
+TEST(AhoCorasick, TellsTheBytesOfItsTables) {
+  // "ab" 5,000 times: 10,001 states of three byte classes (a, b and every
+  // unused byte), 120,012 bytes of transitions; the other tables, three
+  // numbers of four bytes per state, as much again.
+  std::string pattern;
+  for (int i = 0; i < 5000; ++i) pattern += "ab";
+  const auto automaton = AhoCorasick::build(Patterns{pattern});
+  ASSERT_TRUE(automaton.has_value());
+  EXPECT_GE(automaton->memory_bytes(), 2 * 120012u);
+  EXPECT_LT(automaton->memory_bytes(), 3 * 120012u);
+}
+
 }  // namespace

@@ -171,6 +171,14 @@ TEST(Regex, OnePatternServesManyThreadsAtOnce) {
   for (const auto& result : results) EXPECT_EQ(result, expected);
 }
 
+TEST(Regex, TellsTheBytesOfItsCompiledCode) {
+  const Regex short_literal = Regex::compile("(?i)abc");
+  const Regex long_literal = Regex::compile("(?i)" + std::string(20000, 'a'));
+  EXPECT_GT(short_literal.memory_bytes(), 0u);
+  // One code unit or more for each letter, and JIT code beside it.
+  EXPECT_GT(long_literal.memory_bytes(), 20000u + short_literal.memory_bytes());
+}
+
 TEST(Regex, ABrokenFixedPatternStopsTheProcessWithItsMessage) {
   EXPECT_DEATH(regex::compile_fixed("(", "invalid sentence regex"), "invalid sentence regex");
 }
