@@ -27,6 +27,7 @@ const calls = ({ quillmark, plotglass, probe }) => ({
   'analyzeGaps, 20 items': () => plotglass.analyzeGaps(...gapItems),
   computeReadability: () => plotglass.computeReadability(text),
   'a result of 1,500 kinds of record': () => probe.readJson(recordKinds),
+  'a map keyed by texts': () => probe.textMap(40),
 });
 
 // Each call's result as JSON (or its error), with how often `runs()` grew
