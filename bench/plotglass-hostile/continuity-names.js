@@ -20,8 +20,9 @@
 // as an object literal of its keys on the second call: V8's fatal "heap out of
 // memory" (without the limit, 292 MiB of heap in use at the peak, 9.6 s,
 // maxRSS 1.3 GB). After, a map keyed by names is built key by key, never
-// compiled: 55 MiB of heap in use at the peak (69 MiB without the limit),
-// 7.8 s, maxRSS 1.0 GB, nearly all of it outside the heap, the analysis's own.
+// compiled: 55-62 MiB of heap in use at the peak (69-76 MiB without the
+// limit), 7.8 s, maxRSS 1.0 GB, nearly all of it outside the heap, the
+// analysis's own.
 const v8 = require('node:v8');
 const novels = require('../plotglass/novels');
 
