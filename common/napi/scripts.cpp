@@ -149,8 +149,7 @@ function packValues(...values) {
 }
 
 return [decodeTape, genericShape, joinStrings, packValues, ownArray, [ArrayOf, Float64ArrayOf, isArray]];
-})
-)js";
+}))js";
 
 // Arrays shorter than this are made as array literals, which cost no more
 // than a fresh array filled by assignment and need no asking what the
