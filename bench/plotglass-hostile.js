@@ -5,12 +5,14 @@
 //   node bench/plotglass-hostile.js [--build dir] [case ...]
 // Each file of bench/plotglass-hostile/ exports `cases`: name -> () => [label,
 // prepare] pairs, where prepare(plotglass) builds the input and returns the call
-// to time. Each case runs in a child process of its own, so that the peak memory
-// (maxRSS) printed beside its time is that case's alone, as is the growth of
-// the resident memory over the call (RSS after it less RSS before: what the
-// call leaves held, in caches say); a case still running after two minutes is
-// stopped and reported as such. `--build` names another build folder (the
-// build a change started from, say) to measure instead.
+// to time; a call may answer a text to print beside its figures. A file may
+// also export `nodeFlags`: name -> the flags of node for that case's process
+// (a smaller heap, say). Each case runs in a child process of its own, so that
+// the peak memory (maxRSS) printed beside its time is that case's alone, as is
+// the growth of the resident memory over the call (RSS after it less RSS
+// before: what the call leaves held, in caches say); a case still running
+// after two minutes is stopped and reported as such. `--build` names another
+// build folder (the build a change started from, say) to measure instead.
 const fs = require('node:fs');
 const path = require('node:path');
 const { spawnSync } = require('node:child_process');
@@ -19,8 +21,10 @@ const root = path.join(__dirname, '..');
 const casesDir = path.join(__dirname, 'plotglass-hostile');
 const limitMs = 120000;
 
-const cases = Object.assign({}, ...fs.readdirSync(casesDir).filter((file) => file.endsWith('.js')).sort()
-  .map((file) => require(path.join(casesDir, file)).cases));
+const files = fs.readdirSync(casesDir).filter((file) => file.endsWith('.js')).sort()
+  .map((file) => require(path.join(casesDir, file)));
+const cases = Object.assign({}, ...files.map((file) => file.cases));
+const nodeFlags = Object.assign({}, ...files.map((file) => file.nodeFlags || {}));
 
 function runCase(name, buildDir) {
   const plotglass = require(path.join(buildDir, 'libplotglass.node'));
@@ -30,7 +34,8 @@ function runCase(name, buildDir) {
     const start = process.hrtime.bigint();
     let outcome = '';
     try {
-      call();
+      const note = call();
+      if (typeof note === 'string') outcome = `  ${note}`;
     } catch (error) {
       outcome = `  threw ${error.code}: ${String(error.message).slice(0, 80)}`;
     }
@@ -52,7 +57,7 @@ if (args[0] === '--case') {
   runCase(args[1], buildDir);
 } else {
   for (const name of args.length ? args : Object.keys(cases)) {
-    const child = spawnSync(process.execPath, [__filename, '--build', buildDir, '--case', name],
+    const child = spawnSync(process.execPath, [...(nodeFlags[name] || []), __filename, '--build', buildDir, '--case', name],
       { encoding: 'utf8', timeout: limitMs, stdio: ['ignore', 'pipe', 'inherit'] });
     process.stdout.write(child.stdout || '');
     if (child.error || child.status !== 0) {

@@ -13,12 +13,32 @@
 //
 // Before, a list of names over 64 KiB was searched one name at a time; now
 // one automaton holds the names up to 64 MiB of transition table.
+//
+// Names as the keys of a result: `buildCharacterGenderMap(['x'], names)` twice
+// for each of 60 lists of 120 names of 20,000 letters, in a process whose heap
+// is held to 128 MB. Before, each list's map was compiled into the environment
+// as an object literal of its keys on the second call: V8's fatal "heap out of
+// memory" (without the limit, 292 MiB of heap in use at the peak, 9.6 s,
+// maxRSS 1.3 GB). After, a map keyed by names is built key by key, never
+// compiled: 55-62 MiB of heap in use at the peak (69-76 MiB without the
+// limit), 7.8 s, maxRSS 1.0 GB, nearly all of it outside the heap, the
+// analysis's own.
+const v8 = require('node:v8');
 const novels = require('../plotglass/novels');
 
 
 const names = (count) => Array.from({ length: count }, (_, i) => novels.inventedName(i));
 const chapters = () => novels.reference().chapters.map((chapter) => chapter.text);
 const counts = [5000, 8000, 10000, 20000];
+
+// A name of `letters` letters, distinct for each index: the invented name,
+// then x, which no invented name holds.
+const longName = (index, letters) => {
+  const name = novels.inventedName(index);
+  return name + 'x'.repeat(letters - name.length);
+};
+
+module.exports.nodeFlags = { 'names as keys': ['--max-old-space-size=128'] };
 
 module.exports.cases = {
   'long name': () => {
@@ -29,6 +49,17 @@ module.exports.cases = {
       ['buildCharacterGenderMap, a 1 MiB name', (plotglass) => () => plotglass.buildCharacterGenderMap([text], [name])],
     ];
   },
+  'names as keys': () => [['buildCharacterGenderMap twice, 60 lists of 120 names of 20,000 letters', (plotglass) => () => {
+    let peak = 0;
+    for (let list = 0; list < 60; list++) {
+      const names = Array.from({ length: 120 }, (_, i) => longName(list * 120 + i, 20000));
+      for (let call = 0; call < 2; call++) {
+        plotglass.buildCharacterGenderMap(['x'], names);
+        peak = Math.max(peak, v8.getHeapStatistics().used_heap_size);
+      }
+    }
+    return `peak heap in use ${(peak / 1048576).toFixed(0)} MiB`;
+  }]],
   'many names, trackEpistemics': () => counts.map((count) => [`${count} names over 61 chapters`, (plotglass) => {
     const scenes = chapters();
     const povs = scenes.map(() => 'Elizabeth');

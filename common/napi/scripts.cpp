@@ -10,20 +10,61 @@
 namespace common::napi {
 namespace {
 
-// Evaluated once per environment, at load: the built-ins are captured here.
-constexpr std::string_view route_source = R"js((function () {
+// Evaluated once per environment, at load, and called with the literal
+// arrays (below): the built-ins are captured here.
+constexpr std::string_view route_source = R"js((function (literalArrays) {
 'use strict';
 const ArrayOf = Array;
+const ArrayPrototype = Array.prototype;
+const ObjectPrototype = Object.prototype;
 const Float64ArrayOf = Float64Array;
 const isArray = Array.isArray;
+const arrayFrom = Array.from;
 const defineProperty = Reflect.defineProperty;
+const getPrototypeOf = Reflect.getPrototypeOf;
+const ownKeys = Reflect.ownKeys;
+const hasOwn = Object.hasOwn;
 const sliceOf = Function.prototype.call.bind(String.prototype.slice);
+
+// Whether assigning to an element of a fresh array defines it, as an array
+// literal would: true unless an element key is inherited (from Array.prototype
+// or Object.prototype) or something else sits between them. Array.prototype
+// holds no element when its length is 0; the element keys of Object.prototype
+// come first among its own keys, and any key starting with a digit is taken
+// for one. Asking costs about as much as making a few short arrays.
+function assignmentDefinesElements() {
+  if (getPrototypeOf(ArrayPrototype) !== ObjectPrototype || ArrayPrototype.length !== 0) return false;
+  const keys = ownKeys(ObjectPrototype);
+  if (keys.length === 0) return true;
+  const first = keys[0];
+  return typeof first !== 'string' || !(first >= '0' && first < ':');
+}
+
+// An array of `length` own elements (each undefined): assigning to them
+// reaches nothing inherited, whatever the prototypes hold.
+function ownArray(length) {
+  return arrayFrom({ __proto__: null, length });
+}
+
+// Defines `key` on `object` as an object literal would, "__proto__" included:
+// by assignment unless that would reach a property of Object.prototype.
+function putOwn(object, key, value) {
+  if (key === '__proto__' || hasOwn(ObjectPrototype, key)) {
+    defineProperty(object, key, { __proto__: null, value, writable: true, enumerable: true, configurable: true });
+  } else {
+    object[key] = value;
+  }
+}
 
 // The tape: tags in `ops` (0 null, 1 false, 2 true, 3 number, 4 text up to
 // an end offset of `text`, 5 the next of `odd`, 6 array of a length, 7 object
 // of a shape, 8 array of texts: a length, then the end offset of each text or
-// -1 for the next of `odd`), each followed by its payload.
+// -1 for the next of `odd`, 9 object keyed by data: a count, then for each
+// key the end offset of its text or -1, and its value), each followed by its
+// payload. No user code runs while it decodes, so what the prototypes hold
+// when it starts holds throughout.
 function decodeTape(ops, text, odd, shapes) {
+  let assignable;  // asked once the first long array is met
   let p = 0;
   let start = 0;
   let o = 0;
@@ -33,6 +74,17 @@ function decodeTape(ops, text, odd, shapes) {
     start = end;
     return piece;
   }
+  function nextText() {
+    return textUpTo(ops[p++]);
+  }
+  // An array of `length` values, each made by `element()`.
+  function arrayOf(length, element) {
+    if (length < literalArrays.length) return literalArrays[length](element);
+    if (assignable === undefined) assignable = assignmentDefinesElements();
+    const array = assignable ? new ArrayOf(length) : ownArray(length);
+    for (let i = 0; i < length; i++) array[i] = element();
+    return array;
+  }
   function value() {
     switch (ops[p++]) {
       case 0: return null;
@@ -41,17 +93,16 @@ function decodeTape(ops, text, odd, shapes) {
       case 3: return ops[p++];
       case 4: return textUpTo(ops[p++]);
       case 5: return odd[o++];
-      case 6: {
-        const length = ops[p++];
-        const array = new ArrayOf(length);
-        for (let i = 0; i < length; i++) array[i] = value();
-        return array;
-      }
-      case 8: {
-        const length = ops[p++];
-        const array = new ArrayOf(length);
-        for (let i = 0; i < length; i++) array[i] = textUpTo(ops[p++]);
-        return array;
+      case 6: return arrayOf(ops[p++], value);
+      case 8: return arrayOf(ops[p++], nextText);
+      case 9: {
+        const count = ops[p++];
+        const object = {};
+        for (let i = 0; i < count; i++) {
+          const key = textUpTo(ops[p++]);
+          putOwn(object, key, value());
+        }
+        return object;
       }
       default: return shapes[ops[p++]](value);
     }
@@ -64,10 +115,7 @@ function genericShape(keys) {
   const count = keys.length;
   return function (value) {
     const object = {};
-    for (let i = 0; i < count; i++) {
-      defineProperty(object, keys[i],
-                     { __proto__: null, value: value(), writable: true, enumerable: true, configurable: true });
-    }
+    for (let i = 0; i < count; i++) putOwn(object, keys[i], value());
     return object;
   };
 }
@@ -100,29 +148,67 @@ function packValues(...values) {
   return values;
 }
 
-return [decodeTape, genericShape, joinStrings, packValues, [ArrayOf, Float64ArrayOf, isArray]];
-})())js";
+return [decodeTape, genericShape, joinStrings, packValues, ownArray, [ArrayOf, Float64ArrayOf, isArray]];
+}))js";
 
-constexpr std::size_t script_count = 4;
+// Arrays shorter than this are made as array literals, which cost no more
+// than a fresh array filled by assignment and need no asking what the
+// prototypes hold.
+constexpr std::size_t literal_array_lengths = 17;
+
+// `[function (element) { return []; }, function (element) { return [element()]; }, ...]`
+std::string literal_arrays_source() {
+  std::string source = "[\n";
+  for (std::size_t length = 0; length < literal_array_lengths; ++length) {
+    source += "function (element) { return [";
+    for (std::size_t index = 0; index < length; ++index) source += index ? ", element()" : "element()";
+    source += "]; },\n";
+  }
+  source += "]";
+  return source;
+}
+
+constexpr std::size_t script_count = 5;
 
 struct Scripts {
   std::array<napi_ref, script_count> functions{};
   napi_ref intrinsics = nullptr;
   std::unordered_map<std::string, napi_ref> compiled;
+  std::size_t compiled_name_bytes = 0;
   std::unordered_set<std::string> met_once;  // asked for once, not compiled yet
-  std::size_t met_once_bytes = 0;            // the texts of their names
+  std::size_t met_once_bytes = 0;
 };
 
-// The names met once are kept up to 1 MiB of text in all (thousands of
-// shapes of a few keys), emptied whole before a name that would pass it.
-constexpr std::size_t most_met_once_bytes = std::size_t{1} << 20;
-// A function of a name over 16 KiB (the keys of a map of long names) is
-// neither compiled nor remembered: its source would be as long, and the
-// environment would keep both as long as it lives.
-constexpr std::size_t longest_compiled_name = std::size_t{16} << 10;
+// The names asked for once are forgotten all together when they would pass
+// either bound.
+constexpr std::size_t most_met_once = 4096;
+constexpr std::size_t most_met_once_bytes = std::size_t{256} << 10;
 
-// The references are released with the environment itself.
-void release(napi_env, void* data, void*) { delete static_cast<Scripts*>(data); }
+// Runs as the environment is torn down, where deleting references is still
+// allowed; nothing can be reported from there.
+void release(napi_env env, void* data, void*) {
+  const std::unique_ptr<Scripts> scripts(static_cast<Scripts*>(data));
+  for (const napi_ref ref : scripts->functions) napi_delete_reference(env, ref);
+  napi_delete_reference(env, scripts->intrinsics);
+  for (const auto& [name, ref] : scripts->compiled) napi_delete_reference(env, ref);
+}
+
+// Whether `name` is asked for the second time: the first time it is only
+// remembered.
+bool met_again(Scripts& scripts, const std::string& name) {
+  if (scripts.met_once.erase(name)) {
+    scripts.met_once_bytes -= name.size();
+    return true;
+  }
+  if (name.size() > most_met_once_bytes) return false;
+  if (scripts.met_once.size() >= most_met_once || scripts.met_once_bytes + name.size() > most_met_once_bytes) {
+    scripts.met_once.clear();
+    scripts.met_once_bytes = 0;
+  }
+  scripts.met_once.insert(name);
+  scripts.met_once_bytes += name.size();
+  return false;
+}
 
 Scripts& scripts_of(napi_env env) {
   void* data = nullptr;
@@ -160,7 +246,7 @@ napi_value value_of(napi_env env, napi_ref ref) {
 }  // namespace
 
 void prepare_scripts(napi_env env) {
-  napi_value made = run(env, route_source);
+  napi_value made = call_script(env, run(env, route_source), {run(env, literal_arrays_source())});
   auto scripts = std::make_unique<Scripts>();
   for (std::uint32_t index = 0; index < script_count; ++index)
     scripts->functions[index] = keep(env, element(env, made, index));
@@ -178,19 +264,10 @@ napi_value compiled(napi_env env, const std::string& name, const std::function<s
   Scripts& scripts = scripts_of(env);
   if (const auto found = scripts.compiled.find(name); found != scripts.compiled.end())
     return value_of(env, found->second);
-  if (scripts.compiled.size() >= most_compiled || name.size() > longest_compiled_name) return nullptr;
-  if (when == Compile::when_met_again) {
-    if (scripts.met_once.erase(name) == 0) {
-      if (scripts.met_once_bytes + name.size() > most_met_once_bytes) {
-        scripts.met_once.clear();
-        scripts.met_once_bytes = 0;
-      }
-      scripts.met_once.insert(name);
-      scripts.met_once_bytes += name.size();
-      return nullptr;
-    }
-    scripts.met_once_bytes -= name.size();
-  }
+  if (scripts.compiled.size() >= most_compiled ||
+      scripts.compiled_name_bytes + name.size() > most_compiled_name_bytes)
+    return nullptr;
+  if (when == Compile::when_met_again && !met_again(scripts, name)) return nullptr;
   napi_value intrinsics = value_of(env, scripts.intrinsics);
   const std::array<napi_value, 3> built_ins{element(env, intrinsics, 0), element(env, intrinsics, 1),
                                             element(env, intrinsics, 2)};
@@ -201,6 +278,7 @@ napi_value compiled(napi_env env, const std::string& name, const std::function<s
   check(napi_call_function(env, undefined, factory, built_ins.size(), built_ins.data(), &function),
         "Failed to compile a script");
   scripts.compiled.emplace(name, keep(env, function));
+  scripts.compiled_name_bytes += name.size();
   return function;
 }
 

@@ -14,8 +14,11 @@ namespace common::napi {
 namespace {
 
 // The tags of the tape, as the decoder reads them. An array of texts is its
-// length followed by the end of each text, or -1 for the next odd text.
-enum Tag : int { null_tag, false_tag, true_tag, number_tag, text_tag, odd_text_tag, array_tag, object_tag, texts_tag };
+// length followed by the end of each text, or -1 for the next odd text; a
+// map is its size followed by each key's end (or -1) and its value.
+enum Tag : int {
+  null_tag, false_tag, true_tag, number_tag, text_tag, odd_text_tag, array_tag, object_tag, texts_tag, map_tag
+};
 constexpr double odd_text_end = -1;
 
 // A short tape (a plain value, a few numbers, texts or small objects) is
@@ -161,6 +164,13 @@ void Tape::strings(std::span<const std::string> texts) {
   for (const std::string& text : texts) ops_.push_back(append_text(text));
 }
 
+void Tape::map(std::size_t size) {
+  ops_.push_back(map_tag);
+  ops_.push_back(static_cast<double>(size));
+}
+
+void Tape::key(std::string_view text) { ops_.push_back(append_text(text)); }
+
 void Tape::array(std::size_t length) {
   ops_.push_back(array_tag);
   ops_.push_back(static_cast<double>(length));
@@ -223,27 +233,47 @@ class DirectReader {
       case odd_text_tag: return odd_text();
       case object_tag: return object(shapes_[static_cast<std::size_t>(ops_[p_++])].keys);
       case texts_tag: return array([this] { return text(); });
+      case map_tag: return map();
       default: return array([this] { return value(); });
     }
   }
 
  private:
-  // Defined in one step, so that every key, "__proto__" included, is an own
-  // property.
   napi_value object(const std::vector<std::string>& keys) {
-    constexpr auto plain = static_cast<napi_property_attributes>(napi_writable | napi_enumerable | napi_configurable);
     std::vector<napi_property_descriptor> properties;
     properties.reserve(keys.size());
-    for (const std::string& key : keys)
-      properties.push_back({nullptr, make_string(env_, key), nullptr, nullptr, nullptr, value(), plain, nullptr});
+    for (const std::string& key : keys) {
+      napi_value name = make_string(env_, key);
+      properties.push_back(property(name, value()));
+    }
+    return defined(properties);
+  }
+
+  napi_value map() {
+    const auto size = static_cast<std::size_t>(ops_[p_++]);
+    std::vector<napi_property_descriptor> properties;
+    properties.reserve(size);
+    for (std::size_t entry = 0; entry < size; ++entry) {
+      napi_value name = text();
+      properties.push_back(property(name, value()));
+    }
+    return defined(properties);
+  }
+
+  static napi_property_descriptor property(napi_value name, napi_value value) {
+    constexpr auto plain = static_cast<napi_property_attributes>(napi_writable | napi_enumerable | napi_configurable);
+    return {nullptr, name, nullptr, nullptr, nullptr, value, plain, nullptr};
+  }
+
+  // Defined in one step, so that every key, "__proto__" included, is an own
+  // property.
+  napi_value defined(const std::vector<napi_property_descriptor>& properties) {
     napi_value object;
     check(napi_create_object(env_, &object), "Failed to create object");
     check(napi_define_properties(env_, object, properties.size(), properties.data()), "Failed to define properties");
     return object;
   }
 
-  // One call into JS with the elements as arguments costs less than setting
-  // them one by one.
   template <typename Element>
   napi_value array(Element&& element) {
     const auto length = static_cast<std::size_t>(ops_[p_++]);
@@ -252,8 +282,7 @@ class DirectReader {
       napi_value made = element();
       elements_.push_back(made);
     }
-    if (!pack_) pack_ = script(env_, Script::pack_values);
-    napi_value array = call_script(env_, pack_, std::span<const napi_value>(elements_).subspan(first));
+    napi_value array = make_array(env_, std::span<const napi_value>(elements_).subspan(first));
     elements_.resize(first);
     return array;
   }
@@ -278,7 +307,6 @@ class DirectReader {
   std::size_t text_index_ = 0;
   std::size_t odd_index_ = 0;
   std::vector<napi_value> elements_;  // of the arrays being made, innermost last
-  napi_value pack_ = nullptr;
 };
 
 }  // namespace
@@ -298,9 +326,8 @@ napi_value Tape::to_js(napi_env env) const {
   else
     text = make_string(env, text_);
   napi_value odd = make_array_of(env, odd_, [](napi_env env, const std::string& piece) { return make_string(env, piece); });
-  napi_value shapes = make_array(env, shapes_.size());
-  for (std::uint32_t index = 0; index < shapes_.size(); ++index)
-    set_element(env, shapes, index, builder_of(env, shapes_[index].keys, shapes_[index].uses));
+  napi_value shapes = make_array_of(
+      env, shapes_, [](napi_env env, const ShapeUse& shape) { return builder_of(env, shape.keys, shape.uses); });
   return call_script(env, script(env, Script::decode_tape), {ops, text, odd, shapes});
 }
 

@@ -12,10 +12,18 @@
 //   of its decimal digits;
 // - an object's properties are its own, in the order written (integer-like
 //   keys first, as JS orders them), "__proto__" included;
+// - an array's elements are its own, whatever setters a host put on the
+//   prototypes;
 // - a text is the JS string of its UTF-8 (a stray byte becomes U+FFFD).
 // A short tape is made with Node-API's own calls instead, which cost less
 // there, its arrays each in one call of a captured JS function; the rule is
 // the same. An array of texts goes over as one run of text ends.
+//
+// Objects come in two kinds. A record (a Shape, or keys fixed by the code
+// that writes them) is built from an object literal compiled once its keys
+// have been met twice. An object keyed by data (names, words, labels a caller
+// passed: a map) is written with map() and built key by key, never compiled,
+// so that what a caller sends cannot fill the environment with functions.
 #include <node_api.h>
 
 #include <cstddef>
@@ -65,8 +73,13 @@ class Tape {
   void array(std::size_t length);
   // Followed by one value per key of the shape, in its order.
   void object(const Shape& shape);
-  // An object whose keys are its own (a map): followed by one value per key.
+  // A record whose keys are known only as it is written (a record converted
+  // at run time): followed by one value per key.
   void object(std::span<const std::string_view> keys);
+  // An object keyed by data: followed by `size` entries, each a key() and
+  // its value.
+  void map(std::size_t size);
+  void key(std::string_view text);
 
   // An array of `items`, each written by `write(tape, item)`.
   template <typename Items, typename Write>

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/napi/scripts.hpp"
 #include "common/unicode/utf8.hpp"
 
 namespace common::napi {
@@ -41,15 +42,25 @@ napi_value make_null(napi_env env) {
   return value;
 }
 
-napi_value make_array(napi_env env, std::size_t length) {
-  napi_value value;
-  check(napi_create_array_with_length(env, length, &value), "Failed to create napi Array");
-  return value;
-}
-
-void set_element(napi_env env, napi_value array, std::uint32_t index, napi_value value) {
-  const napi_status status = napi_set_element(env, array, index, value);
-  if (status != napi_ok) throw Failure{status, "Failed to set element with index `" + std::to_string(index) + "`"};
+// The values as the arguments of one call, whose rest parameter is the
+// array, while they are few enough for one call (which costs less than
+// setting them one by one); beyond, an array made with its elements already
+// own, so that setting them reaches nothing inherited.
+napi_value make_array(napi_env env, std::span<const napi_value> elements) {
+  constexpr std::size_t most_arguments = 1024;
+  if (elements.empty()) {
+    napi_value array;
+    check(napi_create_array(env, &array), "Failed to create napi Array");
+    return array;
+  }
+  if (elements.size() <= most_arguments) return call_script(env, script(env, Script::pack_values), elements);
+  napi_value length = make_double(env, static_cast<double>(elements.size()));
+  napi_value array = call_script(env, script(env, Script::own_array), {length});
+  for (std::uint32_t index = 0; index < elements.size(); ++index) {
+    const napi_status status = napi_set_element(env, array, index, elements[index]);
+    if (status != napi_ok) throw Failure{status, "Failed to set element with index `" + std::to_string(index) + "`"};
+  }
+  return array;
 }
 
 }  // namespace common::napi

@@ -5,8 +5,9 @@
 // when a value cannot be created.
 #include <node_api.h>
 
-#include <cstdint>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "common/napi/failure.hpp"
 
@@ -16,17 +17,18 @@ napi_value make_string(napi_env env, std::string_view text);
 napi_value make_double(napi_env env, double number);
 napi_value make_bool(napi_env env, bool flag);
 napi_value make_null(napi_env env);
-napi_value make_array(napi_env env, std::size_t length);
 
-void set_element(napi_env env, napi_value array, std::uint32_t index, napi_value value);
+// A JS array of these values, each an own element as in an array literal:
+// no setter a host put on a prototype runs.
+napi_value make_array(napi_env env, std::span<const napi_value> elements);
 
 // A JS array of `items`, each converted by `convert(env, item)`, in order.
 template <typename Items, typename Convert>
 napi_value make_array_of(napi_env env, const Items& items, Convert&& convert) {
-  napi_value array = make_array(env, items.size());
-  std::uint32_t index = 0;
-  for (const auto& item : items) set_element(env, array, index++, convert(env, item));
-  return array;
+  std::vector<napi_value> elements;
+  elements.reserve(items.size());
+  for (const auto& item : items) elements.push_back(convert(env, item));
+  return make_array(env, elements);
 }
 
 }  // namespace common::napi

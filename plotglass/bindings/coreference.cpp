@@ -25,7 +25,7 @@ const common::napi::Shape result_shape{"characterMentions", "mentions", "pronoun
 napi_value coref_result_to_js(napi_env env, const coreference::CorefResult& result) {
   return common::napi::write_js(env, [&](common::napi::Tape& tape) {
     tape.object(result_shape);
-    write_json(tape, Json(result.character_mentions));
+    write_json_map(tape, Json(result.character_mentions));
     tape.array_of(result.mentions, [](common::napi::Tape& tape, const coreference::Mention& mention) {
       tape.object(mention_shape);
       tape.number(mention.confidence);
@@ -53,7 +53,8 @@ napi_value build_character_gender_map(napi_env env, napi_callback_info info) {
   return call_frame<2>(env, info, [](napi_env env, auto args) {
     const std::vector<std::string> texts = read_string_array(env, args[0]);
     const std::vector<std::string> names = read_string_array(env, args[1]);
-    return json_result(env, value_or_throw(coreference::build_character_gender_map(texts, names)));
+    const coreference::GenderMap genders = value_or_throw(coreference::build_character_gender_map(texts, names));
+    return common::napi::write_js(env, [&](common::napi::Tape& tape) { write_json_map(tape, Json(genders)); });
   });
 }
 

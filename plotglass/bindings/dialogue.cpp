@@ -127,13 +127,13 @@ void write_dialogue_analysis(common::napi::Tape& tape, const dialogue::DialogueA
   write_json(tape, Json(analysis.attributed_lines));
   write_json(tape, Json(analysis.attribution_rate));
   write_json(tape, Json(analysis.conversation_flow));
-  write_json(tape, dialogue::by_character(analysis.dialogue_distribution));
+  write_json_map(tape, dialogue::by_character(analysis.dialogue_distribution));
   write_json(tape, Json(analysis.most_talkative));
   write_json(tape, Json(analysis.most_verbose));
-  write_json(tape, dialogue::by_character(analysis.per_character));
+  write_json_map(tape, dialogue::by_character(analysis.per_character));
   write_same_sounding_pairs(tape, analysis.same_sounding_pairs);
   write_json(tape, Json(analysis.total_lines));
-  write_json(tape, dialogue::by_character(analysis.voice_profiles));
+  write_json_map(tape, dialogue::by_character(analysis.voice_profiles));
 }
 
 void write_dialogue_realism(common::napi::Tape& tape, const dialogue_realism::DialogueRealismResult& result) {

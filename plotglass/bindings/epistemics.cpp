@@ -3,7 +3,6 @@
 
 #include <map>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "common/napi/readers.hpp"
@@ -32,11 +31,9 @@ const Shape result_shape{"asymmetries", "characterStates", "epistemicInsights", 
 
 // Keyed by character name: any name, "__proto__" included, is an own property.
 void write_character_states(Tape& tape, const std::map<std::string, epistemic::EpistemicState>& states) {
-  std::vector<std::string_view> names;
-  names.reserve(states.size());
-  for (const auto& entry : states) names.push_back(entry.first);
-  tape.object(names);
+  tape.map(states.size());
   for (const auto& [name, state] : states) {
+    tape.key(name);
     tape.object(state_shape);
     tape.unsigned_integers(state.believes_false);
     tape.string(state.character);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/napi/readers.hpp"
+#include "common/napi/tape.hpp"
 #include "plotglass/bindings/arguments.hpp"
 #include "plotglass/bindings/json_value.hpp"
 #include "plotglass/structure/foreshadow.hpp"
@@ -67,7 +68,14 @@ napi_value detect_themes_smart(napi_env env, napi_callback_info info) {
   return call_frame<2>(env, info, [](napi_env env, auto args) {
     const std::vector<std::string> texts = read_string_array(env, args[0]);
     const std::vector<std::vector<std::string>> tokens = array_of(read_string_array)(env, args[1]);
-    return json_result(env, theme::detect_themes_smart(texts, tokens));
+    const std::vector<theme::ThemeScores> scenes = theme::detect_themes_smart(texts, tokens);
+    // Which themes a scene holds depends on its words: each scene's scores
+    // are a map, not a record.
+    return common::napi::write_js(env, [&](common::napi::Tape& tape) {
+      tape.array_of(scenes, [](common::napi::Tape& tape, const theme::ThemeScores& scores) {
+        write_json_map(tape, Json(scores));
+      });
+    });
   });
 }
 

@@ -103,6 +103,15 @@ void write(common::napi::Tape& tape, const Json& value) {
 
 void write_json(common::napi::Tape& tape, const Json& value) { write(tape, value); }
 
+void write_json_map(common::napi::Tape& tape, const Json& map) {
+  const auto& members = map.get_ref<const Json::object_t&>();
+  tape.map(members.size());
+  for (const auto& [key, member] : members) {
+    tape.key(key);
+    write(tape, member);
+  }
+}
+
 napi_value json_to_js(napi_env env, const Json& value) {
   // A lone text is what the tape would make of it, without the tape.
   if (value.is_string()) return common::napi::make_string(env, value.get_ref<const std::string&>());

@@ -24,8 +24,13 @@ Json json_from_js(napi_env env, napi_value value);
 // shares: non-finite floats become null, unsigned integers of 2^63 or more
 // strings of their decimal digits, and object keys keep their byte order.
 napi_value json_to_js(napi_env env, const Json& value);
-// Writes the value onto a tape, as part of a larger result.
+// Writes the value onto a tape, as part of a larger result. Its objects are
+// taken for records, built from compiled literals of their keys.
 void write_json(common::napi::Tape& tape, const Json& value);
+// Writes an object keyed by data (character names, words, labels: a map
+// whose keys come from what the caller passed) as such, built key by key;
+// its values are written as by write_json.
+void write_json_map(common::napi::Tape& tape, const Json& map);
 
 // An absent value is null.
 template <typename Value>

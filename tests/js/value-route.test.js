@@ -32,6 +32,19 @@ test('an array of texts, short or long, keeps a stray byte, texts beyond ASCII, 
   }
 });
 
+test('a map keyed by data, short or long, keeps every key its own, stray bytes and "__proto__" included', () => {
+  for (const padding of [0, 40]) {
+    const map = probe.textMap(padding);
+    const pads = Array.from({ length: padding }, (_, index) => `pad${index}`);
+    const named = ['plain', '', 'a\uFFFDb', 'caf\u00e9 \u{1D11E}', 'nul\u0000in', '__proto__'];
+    const keys = [...named, '10', '2', 'toString', ...pads];
+    assert.deepEqual(Object.keys(map), ['2', '10', ...named, 'toString', ...pads], `${padding}`);
+    assert.deepEqual(keys.map((key) => map[key]), keys.map((_, index) => index));
+    assert.equal(Object.getPrototypeOf(map), Object.prototype);
+    assert.ok(Object.hasOwn(map, '__proto__') && Object.hasOwn(map, 'toString'));
+  }
+});
+
 test('a JS value read and handed back keeps its keys, order and kinds', () => {
   const value = JSON.parse('{"__proto__": {"b": [1, -2, 2.5, "x\\u0000y"]}, "10": true, "2": null, "a": {}}');
   const back = probe.readJson(value);

@@ -170,6 +170,25 @@ napi_value text_list(napi_env env, napi_callback_info info) {
   });
 }
 
+// A map keyed by texts a plain assignment or a literal would get wrong, then
+// `padding` more keys: a short map is made directly, a long one by the
+// builder. Each value is its key's place in the writing.
+napi_value text_map(napi_env env, napi_callback_info info) {
+  return call_frame<1>(env, info, [](napi_env env, auto args) {
+    std::vector<std::string> keys = {"plain", "", "a\xff" "b", "caf\u00e9 \U0001D11E", std::string("nul\0in", 6),
+                                     "__proto__", "10", "2", "toString"};
+    const std::uint32_t padding = read_u32(env, args[0]);
+    for (std::uint32_t pad = 0; pad < padding; ++pad) keys.push_back("pad" + std::to_string(pad));
+    return common::napi::write_js(env, [&](common::napi::Tape& tape) {
+      tape.map(keys.size());
+      for (std::size_t index = 0; index < keys.size(); ++index) {
+        tape.key(keys[index]);
+        tape.unsigned_integer(index);
+      }
+    });
+  });
+}
+
 napi_value fail_with_error(napi_env env, napi_callback_info info) {
   return call_frame<1>(env, info, [](napi_env env, auto args) -> napi_value {
     const std::string kind = read_string(env, args[0]);
@@ -211,6 +230,7 @@ constexpr auto registrations = std::to_array<common::napi::Registration>({
     {"sampleResult", "sample_result", sample_result},
     {"routeSample", "route_sample", route_sample},
     {"textList", "text_list", text_list},
+    {"textMap", "text_map", text_map},
     {"failWithError", "fail_with_error", fail_with_error},
     {"failPlainly", "fail_plainly", fail_plainly},
     {"throwNative", "throw_native", throw_native},
