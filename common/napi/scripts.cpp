@@ -20,18 +20,28 @@ const defineProperty = Reflect.defineProperty;
 const sliceOf = Function.prototype.call.bind(String.prototype.slice);
 
 // The tape: tags in `ops` (0 null, 1 false, 2 true, 3 number, 4 text up to
-// an end offset of `text`, 5 the next of `odd`, 6 array of a length, 7 object
-// of a shape, 8 array of texts: a length, then the end offset of each text or
-// -1 for the next of `odd`), each followed by its payload.
-function decodeTape(ops, text, odd, shapes) {
+// an end offset of the joined texts, 5 the next of `odd`, 6 array of a length,
+// 7 object of a shape, 8 array of texts: a length, then the end offset of each
+// text or -1 for the next of `odd`), each followed by its payload. The joined
+// texts come as `pieces` cut between texts, so that each text lies in one.
+function decodeTape(ops, pieces, odd, shapes) {
   let p = 0;
   let start = 0;
   let o = 0;
+  let k = 0;
+  let piece = pieces[0];
+  let pieceStart = 0;
+  let pieceEnd = piece.length;
   function textUpTo(end) {
     if (end < 0) return odd[o++];
-    const piece = sliceOf(text, start, end);
+    while (end > pieceEnd) {
+      piece = pieces[++k];
+      pieceStart = pieceEnd;
+      pieceEnd += piece.length;
+    }
+    const text = sliceOf(piece, start - pieceStart, end - pieceStart);
     start = end;
-    return piece;
+    return text;
   }
   function value() {
     switch (ops[p++]) {

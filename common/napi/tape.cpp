@@ -22,6 +22,14 @@ constexpr double odd_text_end = -1;
 // made directly: the builder's fixed cost would outweigh the values'.
 constexpr std::size_t most_direct_ops = 64;
 
+// The joined texts cross as strings of at most this many UTF-16 units (a
+// text longer than that alone), so that each stays below V8's largest
+// regular object, 128 KiB, even as two bytes a unit. A larger string goes to
+// V8's large-object space, which maps fresh pages for every one and unmaps
+// them at the next collection: a result's cost per text rose by half as its
+// texts grew past it.
+constexpr std::size_t most_piece_units = std::size_t{1} << 15;
+
 // Keys with their lengths, so that no two key lists share a signature.
 std::string signature_of(std::span<const std::string_view> keys) {
   std::string signature;
@@ -141,6 +149,10 @@ double Tape::append_text(std::string_view text) {
   if (!units) {
     odd_.emplace_back(text);
     return odd_text_end;
+  }
+  if (text_end_ - piece_start_ + *units > most_piece_units && text_end_ > piece_start_) {
+    piece_byte_ends_.push_back(text_.size());
+    piece_start_ = text_end_;
   }
   text_.append(text);
   text_end_ += *units;
@@ -292,16 +304,24 @@ napi_value Tape::to_js(napi_env env) const {
   napi_value ops;
   check(napi_create_typedarray(env, napi_float64_array, ops_.size(), buffer, 0, &ops), "Failed to create a typed array");
 
-  napi_value text;
-  if (text_is_ascii_)
-    check(napi_create_string_latin1(env, text_.data(), text_.size(), &text), "Failed to create a string");
-  else
-    text = make_string(env, text_);
+  napi_value pieces = make_array(env, piece_byte_ends_.size() + 1);
+  std::size_t piece_start = 0;
+  for (std::uint32_t index = 0; index <= piece_byte_ends_.size(); ++index) {
+    const std::size_t end = index < piece_byte_ends_.size() ? piece_byte_ends_[index] : text_.size();
+    const std::string_view piece = std::string_view(text_).substr(piece_start, end - piece_start);
+    napi_value text;
+    if (text_is_ascii_)
+      check(napi_create_string_latin1(env, piece.data(), piece.size(), &text), "Failed to create a string");
+    else
+      text = make_string(env, piece);
+    set_element(env, pieces, index, text);
+    piece_start = end;
+  }
   napi_value odd = make_array_of(env, odd_, [](napi_env env, const std::string& piece) { return make_string(env, piece); });
   napi_value shapes = make_array(env, shapes_.size());
   for (std::uint32_t index = 0; index < shapes_.size(); ++index)
     set_element(env, shapes, index, builder_of(env, shapes_[index].keys, shapes_[index].uses));
-  return call_script(env, script(env, Script::decode_tape), {ops, text, odd, shapes});
+  return call_script(env, script(env, Script::decode_tape), {ops, pieces, odd, shapes});
 }
 
 }  // namespace common::napi

@@ -102,6 +102,11 @@ class Tape {
   std::string text_;
   bool text_is_ascii_ = true;
   std::size_t text_end_ = 0;  // in UTF-16 units
+  // The joined texts cross in pieces cut between texts (see to_js): where
+  // each piece but the last ends in `text_`, and where the last starts in
+  // UTF-16 units.
+  std::vector<std::size_t> piece_byte_ends_;
+  std::size_t piece_start_ = 0;
   std::vector<std::size_t> text_byte_ends_;  // kept while the tape may still be made directly
   std::vector<std::string> odd_;
   std::vector<ShapeUse> shapes_;
