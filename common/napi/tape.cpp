@@ -1,5 +1,6 @@
 #include "common/napi/tape.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -81,41 +82,19 @@ std::string shape_source(const std::vector<std::string>& keys) {
 
 Shape::Shape(std::initializer_list<std::string_view> keys) : keys_(keys) {}
 
-namespace {
-
-// The buffers of the last tape of this thread, kept for the next: a long
-// result then writes into memory already there instead of growing fresh
-// buffers page by page on every call. Very large ones are let go.
-struct SpareBuffers {
-  std::vector<double> ops;
-  std::string text;
-  std::vector<std::size_t> text_byte_ends;
-  bool lent = false;
-};
-thread_local SpareBuffers spare;
-constexpr std::size_t most_kept_bytes = std::size_t{64} << 20;
-
-}  // namespace
-
 Tape::Tape() {
-  if (spare.lent) return;  // a tape written while another is (a nested call)
-  spare.lent = true;
-  borrowed_ = true;
-  ops_ = std::move(spare.ops);
-  text_ = std::move(spare.text);
-  text_byte_ends_ = std::move(spare.text_byte_ends);
-}
-
-Tape::~Tape() {
-  if (!borrowed_) return;
-  spare.lent = false;
-  if (ops_.capacity() * sizeof(double) + text_.capacity() > most_kept_bytes) return;
+  ops_ = std::move(spare_->ops);
+  text_ = std::move(spare_->text);
+  text_byte_ends_ = std::move(spare_->text_byte_ends);
   ops_.clear();
   text_.clear();
   text_byte_ends_.clear();
-  spare.ops = std::move(ops_);
-  spare.text = std::move(text_);
-  spare.text_byte_ends = std::move(text_byte_ends_);
+}
+
+Tape::~Tape() {
+  spare_->ops = std::move(ops_);
+  spare_->text = std::move(text_);
+  spare_->text_byte_ends = std::move(text_byte_ends_);
 }
 
 void Tape::null() { ops_.push_back(null_tag); }
@@ -293,16 +272,63 @@ class DirectReader {
   napi_value pack_ = nullptr;
 };
 
+// An ArrayBuffer of at least `bytes` for the tape's numbers while its result
+// is made: the one the environment keeps, grown when short, so that a long
+// result copies its numbers into memory V8 holds already instead of into a
+// fresh zeroed buffer on every call; a fresh one while the kept one is lent
+// (a result made while another is, from JS run in between) or above the most
+// kept, the bound of the tape's own buffers.
+constexpr std::size_t most_kept_bytes = Tape::most_kept_bytes;
+
+class NumbersBuffer {
+ public:
+  NumbersBuffer(napi_env env, std::size_t bytes) : env_(env) {
+    KeptNumbers& kept = kept_numbers(env);
+    if (kept.lent || bytes > most_kept_bytes) {
+      check(napi_create_arraybuffer(env, bytes, &data_, &buffer_), "Failed to create an ArrayBuffer");
+      return;
+    }
+    if (kept.bytes < bytes) {
+      // Grown by half again, so that results of slowly rising sizes do not
+      // each make a new one.
+      const std::size_t room = std::min(most_kept_bytes, bytes + bytes / 2);
+      check(napi_create_arraybuffer(env, room, &data_, &buffer_), "Failed to create an ArrayBuffer");
+      napi_ref made;
+      check(napi_create_reference(env, buffer_, 1, &made), "Failed to keep an ArrayBuffer");
+      if (kept.buffer) check(napi_delete_reference(env, kept.buffer), "Failed to let go of an ArrayBuffer");
+      kept = {made, data_, room, false};
+    } else {
+      check(napi_get_reference_value(env, kept.buffer, &buffer_), "Failed to read a kept ArrayBuffer");
+      data_ = kept.data;
+    }
+    kept.lent = true;
+    lent_ = true;
+  }
+  ~NumbersBuffer() {
+    if (lent_) kept_numbers(env_).lent = false;
+  }
+  NumbersBuffer(const NumbersBuffer&) = delete;
+  NumbersBuffer& operator=(const NumbersBuffer&) = delete;
+
+  napi_value buffer() const { return buffer_; }
+  void* data() const { return data_; }
+
+ private:
+  napi_env env_;
+  napi_value buffer_ = nullptr;
+  void* data_ = nullptr;
+  bool lent_ = false;
+};
+
 }  // namespace
 
 napi_value Tape::to_js(napi_env env) const {
   if (ops_.size() <= most_direct_ops) return DirectReader(env, ops_, text_, text_byte_ends_, odd_, shapes_).value();
-  void* data = nullptr;
-  napi_value buffer;
-  check(napi_create_arraybuffer(env, ops_.size() * sizeof(double), &data, &buffer), "Failed to create an ArrayBuffer");
-  if (!ops_.empty()) std::memcpy(data, ops_.data(), ops_.size() * sizeof(double));
+  const NumbersBuffer numbers(env, ops_.size() * sizeof(double));
+  if (!ops_.empty()) std::memcpy(numbers.data(), ops_.data(), ops_.size() * sizeof(double));
   napi_value ops;
-  check(napi_create_typedarray(env, napi_float64_array, ops_.size(), buffer, 0, &ops), "Failed to create a typed array");
+  check(napi_create_typedarray(env, napi_float64_array, ops_.size(), numbers.buffer(), 0, &ops),
+        "Failed to create a typed array");
 
   napi_value pieces = make_array(env, piece_byte_ends_.size() + 1);
   std::size_t piece_start = 0;

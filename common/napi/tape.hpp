@@ -27,6 +27,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/memory/thread_spare.hpp"
+
 namespace common::napi {
 
 // The keys of one kind of object, in the order its values are written. Made
@@ -84,6 +86,12 @@ class Tape {
 
   napi_value to_js(napi_env env) const;
 
+  // The most a thread keeps of its last tape's buffers for the next, and an
+  // environment of the numbers of its last long result: a result of some
+  // eight million values or 64 MiB of text (the largest novel's findings take
+  // a few MiB), beyond which the memory is let go.
+  static constexpr std::size_t most_kept_bytes = std::size_t{64} << 20;
+
  // The keys of each kind of object met, and how many objects of it there are.
   struct ShapeUse {
     std::vector<std::string> keys;
@@ -97,7 +105,18 @@ class Tape {
   void use_shape(std::uint32_t index);
   std::uint32_t intern(std::string signature, std::span<const std::string_view> keys);
 
-  bool borrowed_ = false;  // the buffers are this thread's spare ones
+  // The buffers of the thread's last tape, kept for the next: a long result
+  // then writes into memory already there instead of growing fresh buffers
+  // page by page on every call.
+  struct Buffers {
+    std::vector<double> ops;
+    std::string text;
+    std::vector<std::size_t> text_byte_ends;
+    friend std::size_t room_bytes(const Buffers& buffers) {
+      return common::memory::room_bytes_of(buffers.ops, buffers.text, buffers.text_byte_ends);
+    }
+  };
+  common::memory::ThreadSpare<Buffers, most_kept_bytes> spare_;
   std::vector<double> ops_;
   std::string text_;
   bool text_is_ascii_ = true;

@@ -82,7 +82,8 @@ StyleReport style_report(std::string text, const ReportOptions& options) {
 
   // One word table of the document serves every analysis below that counts
   // or compares words.
-  const analysis::WordIndex index = analysis::index_words(document);
+  analysis::KeptWordIndex kept_index;
+  const analysis::WordIndex& index = analysis::index_words(document, *kept_index);
   report.echoes =
       analysis::echo_pairs(document, index, lexicon, echo_window, echo_min_length, core::lexicon::WordSet{}, false)
           .size();

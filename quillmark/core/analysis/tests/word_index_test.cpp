@@ -14,7 +14,8 @@ using testing::document_of;
 
 TEST(WordIndex, NumbersWordsInTheOrderOfFirstUseAndCountsTheirTokens) {
   const parse::Document document = document_of("The cat saw the Cat. A cat!\n\nThe end.");
-  const WordIndex index = index_words(document);
+  WordIndex index;
+  index_words(document, index);
   EXPECT_EQ(index.words, (std::vector<std::string_view>{"the", "cat", "saw", "a", "end"}));
   EXPECT_EQ(index.counts, (std::vector<std::uint32_t>{3, 3, 1, 1, 1}));
   EXPECT_EQ(index.word_ids, (std::vector<std::uint32_t>{0, 1, 2, 0, 1, 3, 1, 0, 4}));
@@ -22,10 +23,14 @@ TEST(WordIndex, NumbersWordsInTheOrderOfFirstUseAndCountsTheirTokens) {
   ASSERT_EQ(index.spans.size(), 9u);
   EXPECT_EQ(testing::covered(document, index.spans[4]), "Cat");
 
-  const WordIndex empty = index_words(document_of(""));
+  // Written over the table of the first, as the kept tables are.
+  const parse::Document blank = document_of("");
+  const WordIndex& empty = index_words(blank, index);
   EXPECT_TRUE(empty.words.empty());
   EXPECT_TRUE(empty.counts.empty());
   EXPECT_TRUE(empty.word_ids.empty());
+  EXPECT_TRUE(empty.spans.empty());
+  EXPECT_TRUE(empty.sentence_ends.empty());
 }
 
 }  // namespace
