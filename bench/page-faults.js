@@ -3,8 +3,9 @@
 // the libquillmark_node functions over the six corpus novels as one text and
 // over Pride and Prejudice (their calls alternating), and for analyzeGaps as its
 // result grows. Run by hand:
-//   node bench/page-faults.js [--build DIR] [calls] [suite ...]
-// Suites: `quillmark`, `gaps` (both by default). `--build` names another build
+//   node bench/page-faults.js [--build DIR] [calls] [suite or function ...]
+// Suites: `quillmark` (its eight functions, or name some of them), `gaps`
+// (both suites by default). `--build` names another build
 // folder (the build a change started from, say) to measure instead; run both
 // builds the same way and compare. Each quillmark function runs in a child
 // process of its own, so that what it faults is its own and not the leftovers
@@ -120,12 +121,13 @@ function main() {
   const calls = Number(rest[0] || 20);
   const chosen = new Set(rest.slice(1));
   console.log(`build: ${buildDir}; ${calls} calls a case`);
-  if (!chosen.size || chosen.has('quillmark')) {
+  const functions = quillmarkFunctions.filter((name) => !chosen.size || chosen.has('quillmark') || chosen.has(name));
+  if (functions.length) {
     const { six, novel } = readNovels();
     console.log(`quillmark: six novels (${Buffer.byteLength(six)} bytes) | Pride and Prejudice (${Buffer.byteLength(novel)} bytes)`);
     const head = 'faults (range)  sys ms  wall ms';
     console.log(`${'function'.padEnd(17)} ${head.padStart(33)} | ${head.padStart(33)} | per byte`);
-    for (const name of quillmarkFunctions) process.stdout.write(runChild(['--case', buildDir, name, String(calls)]));
+    for (const name of functions) process.stdout.write(runChild(['--case', buildDir, name, String(calls)]));
   }
   if (!chosen.size || chosen.has('gaps')) gapsSuite(buildDir, 10 * Number(calls));
 }

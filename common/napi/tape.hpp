@@ -87,9 +87,10 @@ class Tape {
   napi_value to_js(napi_env env) const;
 
   // The most a thread keeps of its last tape's buffers for the next, and an
-  // environment of the numbers of its last long result: a result of some
-  // eight million values or 64 MiB of text (the largest novel's findings take
-  // a few MiB), beyond which the memory is let go.
+  // environment of the numbers of its last long result: some eight million
+  // numbers, or 64 MiB of text (findRepeats over the six corpus novels as one
+  // text writes 1.4 million numbers and 1.8 MB of text). Larger ones are let
+  // go, so that one huge result does not hold its memory for the thread's life.
   static constexpr std::size_t most_kept_bytes = std::size_t{64} << 20;
 
  // The keys of each kind of object met, and how many objects of it there are.
