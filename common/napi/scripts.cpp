@@ -120,7 +120,6 @@ struct Scripts {
   napi_ref intrinsics = nullptr;
   std::unordered_map<std::string, napi_ref> compiled;
   std::unordered_set<std::string> met_once;  // asked for once, not compiled yet
-  KeptNumbers numbers;
 };
 
 constexpr std::size_t most_met_once = 4096;
@@ -200,8 +199,6 @@ napi_value compiled(napi_env env, const std::string& name, const std::function<s
   scripts.compiled.emplace(name, keep(env, function));
   return function;
 }
-
-KeptNumbers& kept_numbers(napi_env env) { return scripts_of(env).numbers; }
 
 void append_string_literal(std::string& source, std::string_view key) {
   constexpr char hex[] = "0123456789abcdef";

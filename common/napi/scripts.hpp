@@ -44,17 +44,6 @@ napi_value compiled(napi_env env, const std::string& name, const std::function<s
 
 inline constexpr std::size_t most_compiled = 512;
 
-// The ArrayBuffer the environment keeps for the numbers of the tape
-// (tape.cpp), lent to one result at a time; released with the environment.
-struct KeptNumbers {
-  napi_ref buffer = nullptr;
-  void* data = nullptr;
-  std::size_t bytes = 0;
-  bool lent = false;
-};
-
-KeptNumbers& kept_numbers(napi_env env);
-
 // Appends `text` as a JS string literal, for the source of a compiled function.
 void append_string_literal(std::string& source, std::string_view text);
 

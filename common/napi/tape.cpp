@@ -1,6 +1,5 @@
 #include "common/napi/tape.hpp"
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -272,63 +271,34 @@ class DirectReader {
   napi_value pack_ = nullptr;
 };
 
-// An ArrayBuffer of at least `bytes` for the tape's numbers while its result
-// is made: the one the environment keeps, grown when short, so that a long
-// result copies its numbers into memory V8 holds already instead of into a
-// fresh zeroed buffer on every call; a fresh one while the kept one is lent
-// (a result made while another is, from JS run in between) or above the most
-// kept, the bound of the tape's own buffers.
-constexpr std::size_t most_kept_bytes = Tape::most_kept_bytes;
-
-class NumbersBuffer {
- public:
-  NumbersBuffer(napi_env env, std::size_t bytes) : env_(env) {
-    KeptNumbers& kept = kept_numbers(env);
-    if (kept.lent || bytes > most_kept_bytes) {
-      check(napi_create_arraybuffer(env, bytes, &data_, &buffer_), "Failed to create an ArrayBuffer");
-      return;
-    }
-    if (kept.bytes < bytes) {
-      // Grown by half again, so that results of slowly rising sizes do not
-      // each make a new one.
-      const std::size_t room = std::min(most_kept_bytes, bytes + bytes / 2);
-      check(napi_create_arraybuffer(env, room, &data_, &buffer_), "Failed to create an ArrayBuffer");
-      napi_ref made;
-      check(napi_create_reference(env, buffer_, 1, &made), "Failed to keep an ArrayBuffer");
-      if (kept.buffer) check(napi_delete_reference(env, kept.buffer), "Failed to let go of an ArrayBuffer");
-      kept = {made, data_, room, false};
-    } else {
-      check(napi_get_reference_value(env, kept.buffer, &buffer_), "Failed to read a kept ArrayBuffer");
-      data_ = kept.data;
-    }
-    kept.lent = true;
-    lent_ = true;
+// The tape's numbers as a Float64Array over the tape's own buffer (the
+// thread's kept one), so that a long result neither copies them nor takes a
+// fresh zeroed buffer on every call. Only the decoder reads the array, while
+// the tape is alive; nothing keeps it after, so that the buffer may be reused
+// or freed while the array waits to be collected. Where a runtime allows no
+// external buffers, a copy.
+napi_value numbers_of(napi_env env, const std::vector<double>& ops) {
+  const std::size_t bytes = ops.size() * sizeof(double);
+  void* data = const_cast<double*>(ops.data());
+  napi_value buffer;
+  const napi_status status = napi_create_external_arraybuffer(env, data, bytes, nullptr, nullptr, &buffer);
+  if (status == napi_no_external_buffers_allowed) {
+    check(napi_create_arraybuffer(env, bytes, &data, &buffer), "Failed to create an ArrayBuffer");
+    std::memcpy(data, ops.data(), bytes);
+  } else {
+    check(status, "Failed to create an ArrayBuffer");
   }
-  ~NumbersBuffer() {
-    if (lent_) kept_numbers(env_).lent = false;
-  }
-  NumbersBuffer(const NumbersBuffer&) = delete;
-  NumbersBuffer& operator=(const NumbersBuffer&) = delete;
-
-  napi_value buffer() const { return buffer_; }
-  void* data() const { return data_; }
-
- private:
-  napi_env env_;
-  napi_value buffer_ = nullptr;
-  void* data_ = nullptr;
-  bool lent_ = false;
-};
+  napi_value numbers;
+  check(napi_create_typedarray(env, napi_float64_array, ops.size(), buffer, 0, &numbers),
+        "Failed to create a typed array");
+  return numbers;
+}
 
 }  // namespace
 
 napi_value Tape::to_js(napi_env env) const {
   if (ops_.size() <= most_direct_ops) return DirectReader(env, ops_, text_, text_byte_ends_, odd_, shapes_).value();
-  const NumbersBuffer numbers(env, ops_.size() * sizeof(double));
-  if (!ops_.empty()) std::memcpy(numbers.data(), ops_.data(), ops_.size() * sizeof(double));
-  napi_value ops;
-  check(napi_create_typedarray(env, napi_float64_array, ops_.size(), numbers.buffer(), 0, &ops),
-        "Failed to create a typed array");
+  napi_value ops = numbers_of(env, ops_);
 
   napi_value pieces = make_array(env, piece_byte_ends_.size() + 1);
   std::size_t piece_start = 0;

@@ -194,7 +194,9 @@ bool recurring_levels(std::span<const std::uint32_t> word_ids, std::span<const s
     if (length >= min_length) {
       kept += level.starts.size();
       if (kept > budget) {
-        scratch.let_go(std::move(level));
+        // The caller orders the windows instead, with memory of its own: what
+        // was built here is freed for it rather than kept beside it.
+        *work = {};
         return false;
       }
     }
