@@ -54,7 +54,8 @@ class ThreadSpare {
   bool borrowed_ = false;
 };
 
-// The room the given vectors and strings hold, in bytes.
+// The room the given vectors and strings hold, in bytes (a vector<bool>
+// counted as a byte a flag, more than it takes).
 template <typename... Containers>
 std::size_t room_bytes_of(const Containers&... containers) {
   return (std::size_t{0} + ... + (containers.capacity() * sizeof(typename Containers::value_type)));

@@ -26,8 +26,7 @@ constexpr std::size_t most_direct_ops = 64;
 // text longer than that alone), so that each stays below V8's largest
 // regular object, 128 KiB, even as two bytes a unit. A larger string goes to
 // V8's large-object space, which maps fresh pages for every one and unmaps
-// them at the next collection: a result's cost per text rose by half as its
-// texts grew past it.
+// them at the next collection: past it, a result cost a third more per text.
 constexpr std::size_t most_piece_units = std::size_t{1} << 15;
 
 // Keys with their lengths, so that no two key lists share a signature.

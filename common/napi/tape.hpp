@@ -86,13 +86,6 @@ class Tape {
 
   napi_value to_js(napi_env env) const;
 
-  // The most a thread keeps of its last tape's buffers for the next, and an
-  // environment of the numbers of its last long result: some eight million
-  // numbers, or 64 MiB of text (findRepeats over the six corpus novels as one
-  // text writes 1.4 million numbers and 1.8 MB of text). Larger ones are let
-  // go, so that one huge result does not hold its memory for the thread's life.
-  static constexpr std::size_t most_kept_bytes = std::size_t{64} << 20;
-
  // The keys of each kind of object met, and how many objects of it there are.
   struct ShapeUse {
     std::vector<std::string> keys;
@@ -108,7 +101,11 @@ class Tape {
 
   // The buffers of the thread's last tape, kept for the next: a long result
   // then writes into memory already there instead of growing fresh buffers
-  // page by page on every call.
+  // page by page on every call. At most 64 MiB are kept, some eight million
+  // numbers (findRepeats over the six corpus novels as one text writes 1.4
+  // million numbers and 1.8 MB of text), so that one huge result does not
+  // hold its memory for the thread's life.
+  static constexpr std::size_t most_kept_bytes = std::size_t{64} << 20;
   struct Buffers {
     std::vector<double> ops;
     std::string text;

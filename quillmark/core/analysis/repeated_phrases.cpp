@@ -23,7 +23,7 @@ std::size_t longest_sentence(const parse::Document& document) {
 
 // The per-token arrays of judging the phrases, kept for the thread's next
 // text (see thread_spare.hpp), up to 32 MiB: two numbers a token, for some
-// four million tokens, eight times the six corpus novels as one text.
+// four million tokens (the six corpus novels as one text have 483,000).
 struct TokenArrays {
   std::vector<std::uint32_t> content_before;
   std::vector<std::uint32_t> reach;

@@ -39,8 +39,8 @@ struct WordIndex {
 const WordIndex& index_words(const parse::Document& document, WordIndex& index);
 
 // Word tables in buffers kept for the thread's next one (see
-// thread_spare.hpp), up to 64 MiB: the table of some 2.8 million tokens, six
-// times the six corpus novels as one text.
+// thread_spare.hpp), up to 64 MiB: the table of some 2.7 million tokens (that
+// of the six corpus novels as one text, 483,000 tokens, takes 12 MB).
 using KeptWordIndex = common::memory::ThreadSpare<WordIndex, std::size_t{64} << 20>;
 
 // Per word number: whether the word is a proper name, that is, it starts

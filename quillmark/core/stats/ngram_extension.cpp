@@ -59,8 +59,8 @@ struct Scratch {
 };
 
 // Everything the levels are built with, kept for the thread's next text (see
-// thread_spare.hpp), up to 64 MiB: what a text of some two million tokens
-// takes, four times the six corpus novels as one text.
+// thread_spare.hpp), up to 64 MiB: what a text of some three million tokens
+// takes (the six corpus novels as one text, 483,000 tokens, take 11 MB).
 struct Workspace {
   std::vector<std::uint32_t> split_of_word;
   std::vector<std::uint32_t> group_of_word;

@@ -38,8 +38,8 @@ bool recurring_levels(std::span<const std::uint32_t> word_ids, std::span<const s
                       std::vector<StoredLevel>& levels);
 
 // Levels kept for the thread's next text (see thread_spare.hpp), up to
-// 64 MiB: the levels of a text of some three million tokens, six times the
-// six corpus novels as one text.
+// 64 MiB: the levels of a text of some four million tokens (the six corpus
+// novels as one text, 483,000 tokens, keep 7.5 MB).
 struct Levels {
   std::vector<StoredLevel> stored;
 
