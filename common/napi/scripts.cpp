@@ -23,25 +23,26 @@ const sliceOf = Function.prototype.call.bind(String.prototype.slice);
 // an end offset of the joined texts, 5 the next of `odd`, 6 array of a length,
 // 7 object of a shape, 8 array of texts: a length, then the end offset of each
 // text or -1 for the next of `odd`), each followed by its payload. The joined
-// texts come as `pieces` cut between texts, so that each text lies in one.
-function decodeTape(ops, pieces, odd, shapes) {
+// texts come in pieces cut between texts, so that each text lies in one:
+// `text`, then those of `more` (undefined when there are none).
+function decodeTape(ops, text, more, odd, shapes) {
   let p = 0;
   let start = 0;
   let o = 0;
   let k = 0;
-  let piece = pieces[0];
-  let pieceStart = 0;
-  let pieceEnd = piece.length;
+  let joined = text;  // the piece that holds the next text
+  let joinedStart = 0;
+  let joinedEnd = joined.length;
   function textUpTo(end) {
     if (end < 0) return odd[o++];
-    while (end > pieceEnd) {
-      piece = pieces[++k];
-      pieceStart = pieceEnd;
-      pieceEnd += piece.length;
+    while (end > joinedEnd) {
+      joined = more[k++];
+      joinedStart = joinedEnd;
+      joinedEnd += joined.length;
     }
-    const text = sliceOf(piece, start - pieceStart, end - pieceStart);
+    const piece = sliceOf(joined, start - joinedStart, end - joinedStart);
     start = end;
-    return text;
+    return piece;
   }
   function value() {
     switch (ops[p++]) {

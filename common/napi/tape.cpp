@@ -270,17 +270,24 @@ class DirectReader {
   napi_value pack_ = nullptr;
 };
 
-// The tape's numbers as a Float64Array over the tape's own buffer (the
-// thread's kept one), so that a long result neither copies them nor takes a
-// fresh zeroed buffer on every call. Only the decoder reads the array, while
-// the tape is alive; nothing keeps it after, so that the buffer may be reused
-// or freed while the array waits to be collected. Where a runtime allows no
-// external buffers, a copy.
+// The tape's numbers as a Float64Array. A long tape's go over in place, in
+// an ArrayBuffer over the tape's own buffer (the thread's kept one), so that
+// they are neither copied nor given a fresh zeroed buffer on every call. Only
+// the decoder reads the array, while the tape is alive; nothing keeps it
+// after, so that the buffer may be reused or freed while the array waits to
+// be collected. Up to 64 KiB they are copied instead: a copy that small
+// costs less than the objects behind an external buffer, and comes from
+// memory the heap holds. Where a runtime allows no external buffers, a copy
+// too.
+constexpr std::size_t most_copied_bytes = std::size_t{64} << 10;
+
 napi_value numbers_of(napi_env env, const std::vector<double>& ops) {
   const std::size_t bytes = ops.size() * sizeof(double);
   void* data = const_cast<double*>(ops.data());
   napi_value buffer;
-  const napi_status status = napi_create_external_arraybuffer(env, data, bytes, nullptr, nullptr, &buffer);
+  const napi_status status = bytes <= most_copied_bytes
+                                 ? napi_no_external_buffers_allowed
+                                 : napi_create_external_arraybuffer(env, data, bytes, nullptr, nullptr, &buffer);
   if (status == napi_no_external_buffers_allowed) {
     check(napi_create_arraybuffer(env, bytes, &data, &buffer), "Failed to create an ArrayBuffer");
     std::memcpy(data, ops.data(), bytes);
@@ -293,30 +300,39 @@ napi_value numbers_of(napi_env env, const std::vector<double>& ops) {
   return numbers;
 }
 
+napi_value piece_of(napi_env env, std::string_view piece, bool ascii) {
+  if (!ascii) return make_string(env, piece);
+  napi_value text;
+  check(napi_create_string_latin1(env, piece.data(), piece.size(), &text), "Failed to create a string");
+  return text;
+}
+
 }  // namespace
 
 napi_value Tape::to_js(napi_env env) const {
   if (ops_.size() <= most_direct_ops) return DirectReader(env, ops_, text_, text_byte_ends_, odd_, shapes_).value();
   napi_value ops = numbers_of(env, ops_);
 
-  napi_value pieces = make_array(env, piece_byte_ends_.size() + 1);
-  std::size_t piece_start = 0;
-  for (std::uint32_t index = 0; index <= piece_byte_ends_.size(); ++index) {
-    const std::size_t end = index < piece_byte_ends_.size() ? piece_byte_ends_[index] : text_.size();
-    const std::string_view piece = std::string_view(text_).substr(piece_start, end - piece_start);
-    napi_value text;
-    if (text_is_ascii_)
-      check(napi_create_string_latin1(env, piece.data(), piece.size(), &text), "Failed to create a string");
-    else
-      text = make_string(env, piece);
-    set_element(env, pieces, index, text);
-    piece_start = end;
+  // The first piece, and the pieces after it (none for most results).
+  const auto piece = [&](std::size_t index) {
+    const std::size_t from = index == 0 ? 0 : piece_byte_ends_[index - 1];
+    const std::size_t to = index < piece_byte_ends_.size() ? piece_byte_ends_[index] : text_.size();
+    return piece_of(env, std::string_view(text_).substr(from, to - from), text_is_ascii_);
+  };
+  napi_value text = piece(0);
+  napi_value more;
+  if (piece_byte_ends_.empty()) {
+    check(napi_get_undefined(env, &more), "Failed to get undefined");
+  } else {
+    more = make_array(env, piece_byte_ends_.size());
+    for (std::uint32_t index = 1; index <= piece_byte_ends_.size(); ++index)
+      set_element(env, more, index - 1, piece(index));
   }
   napi_value odd = make_array_of(env, odd_, [](napi_env env, const std::string& piece) { return make_string(env, piece); });
   napi_value shapes = make_array(env, shapes_.size());
   for (std::uint32_t index = 0; index < shapes_.size(); ++index)
     set_element(env, shapes, index, builder_of(env, shapes_[index].keys, shapes_[index].uses));
-  return call_script(env, script(env, Script::decode_tape), {ops, pieces, odd, shapes});
+  return call_script(env, script(env, Script::decode_tape), {ops, text, more, odd, shapes});
 }
 
 }  // namespace common::napi
