@@ -4,18 +4,18 @@
 // over Pride and Prejudice (their calls alternating), and for analyzeGaps as its
 // result grows. Run by hand:
 //   node bench/page-faults.js [--build DIR] [calls] [suite or function ...]
-// Suites: `quillmark` (its eight functions, or name some of them), `gaps`
-// (both suites by default). `--build` names another build
-// folder (the build a change started from, say) to measure instead; run both
-// builds the same way and compare. Each quillmark function runs in a child
-// process of its own, so that what it faults is its own and not the leftovers
-// of another; the gaps sizes share one process, each called 10 x `calls`
-// times. Each line gives, over the calls after warm-up calls, the median (and
-// the range) of the minor page faults of one call, and
-// the median kernel (system) CPU milliseconds and wall milliseconds, from
-// process.resourceUsage() and the clock around the call. `quillmark` adds the
-// six novels' cost per byte relative to Pride and Prejudice's (1.0 is linear);
-// `gaps` the cost of each size relative to 160 items a list.
+// Suites: `quillmark` (its eight functions, or name some of them) and `gaps`,
+// both by default. `--build` names another build folder (the build a change
+// started from, say) to measure instead; run both builds the same way and
+// compare. Each quillmark function runs in a child process of its own, so that
+// what it faults is its own and not the leftovers of another; the gaps sizes
+// share one process, each called 10 x `calls` times. Each line gives, over the
+// calls after warm-up calls, the median (and the range) of the minor page
+// faults of one call, and the median kernel (system) CPU milliseconds and wall
+// milliseconds, from process.resourceUsage() and the clock around the call.
+// `quillmark` adds the six novels' cost per byte relative to Pride and
+// Prejudice's (1.0 is linear); `gaps` the cost of each size relative to 160
+// items a list.
 const fs = require('node:fs');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
