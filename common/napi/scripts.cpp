@@ -57,20 +57,31 @@ function putOwn(object, key, value) {
 }
 
 // The tape: tags in `ops` (0 null, 1 false, 2 true, 3 number, 4 text up to
-// an end offset of `text`, 5 the next of `odd`, 6 array of a length, 7 object
-// of a shape, 8 array of texts: a length, then the end offset of each text or
-// -1 for the next of `odd`, 9 object keyed by data: a count, then for each
-// key the end offset of its text or -1, and its value), each followed by its
-// payload. No user code runs while it decodes, so what the prototypes hold
-// when it starts holds throughout.
-function decodeTape(ops, text, odd, shapes) {
+// an end offset of the joined texts, 5 the next of `odd`, 6 array of a length,
+// 7 object of a shape, 8 array of texts: a length, then the end offset of each
+// text or -1 for the next of `odd`, 9 object keyed by data: a count, then for
+// each key the end offset of its text or -1, and its value), each followed by
+// its payload. The joined texts come in pieces cut between texts, so that each
+// text lies in one: `text`, then those of `more` (undefined when there are
+// none). No user code runs while it decodes, so what the prototypes hold when
+// it starts holds throughout.
+function decodeTape(ops, text, more, odd, shapes) {
   let assignable;  // asked once the first long array is met
   let p = 0;
   let start = 0;
   let o = 0;
+  let k = 0;
+  let joined = text;  // the piece that holds the next text
+  let joinedStart = 0;
+  let joinedEnd = joined.length;
   function textUpTo(end) {
     if (end < 0) return odd[o++];
-    const piece = sliceOf(text, start, end);
+    while (end > joinedEnd) {
+      joined = more[k++];
+      joinedStart = joinedEnd;
+      joinedEnd += joined.length;
+    }
+    const piece = sliceOf(joined, start - joinedStart, end - joinedStart);
     start = end;
     return piece;
   }

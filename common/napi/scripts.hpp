@@ -23,7 +23,7 @@ namespace common::napi {
 void prepare_scripts(napi_env env);
 
 enum class Script {
-  decode_tape,    // (ops, text, odd, shapes) -> the value the tape holds
+  decode_tape,    // (ops, text, more texts or undefined, odd, shapes) -> the value the tape holds
   generic_shape,  // (keys) -> a builder of objects with those keys, no compiling
   join_strings,   // (array) -> [joined, Float64Array of lengths, long texts apart] or undefined
   pack_values,    // (...values) -> an array of the values

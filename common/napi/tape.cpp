@@ -25,6 +25,13 @@ constexpr double odd_text_end = -1;
 // made directly: the builder's fixed cost would outweigh the values'.
 constexpr std::size_t most_direct_ops = 64;
 
+// The joined texts cross as strings of at most this many UTF-16 units (a
+// text longer than that alone), so that each stays below V8's largest
+// regular object, 128 KiB, even as two bytes a unit. A larger string goes to
+// V8's large-object space, which maps fresh pages for every one and unmaps
+// them at the next collection: past it, a result cost a third more per text.
+constexpr std::size_t most_piece_units = std::size_t{1} << 15;
+
 // Keys with their lengths, so that no two key lists share a signature.
 std::string signature_of(std::span<const std::string_view> keys) {
   std::string signature;
@@ -76,41 +83,19 @@ std::string shape_source(const std::vector<std::string>& keys) {
 
 Shape::Shape(std::initializer_list<std::string_view> keys) : keys_(keys) {}
 
-namespace {
-
-// The buffers of the last tape of this thread, kept for the next: a long
-// result then writes into memory already there instead of growing fresh
-// buffers page by page on every call. Very large ones are let go.
-struct SpareBuffers {
-  std::vector<double> ops;
-  std::string text;
-  std::vector<std::size_t> text_byte_ends;
-  bool lent = false;
-};
-thread_local SpareBuffers spare;
-constexpr std::size_t most_kept_bytes = std::size_t{64} << 20;
-
-}  // namespace
-
 Tape::Tape() {
-  if (spare.lent) return;  // a tape written while another is (a nested call)
-  spare.lent = true;
-  borrowed_ = true;
-  ops_ = std::move(spare.ops);
-  text_ = std::move(spare.text);
-  text_byte_ends_ = std::move(spare.text_byte_ends);
-}
-
-Tape::~Tape() {
-  if (!borrowed_) return;
-  spare.lent = false;
-  if (ops_.capacity() * sizeof(double) + text_.capacity() > most_kept_bytes) return;
+  ops_ = std::move(spare_->ops);
+  text_ = std::move(spare_->text);
+  text_byte_ends_ = std::move(spare_->text_byte_ends);
   ops_.clear();
   text_.clear();
   text_byte_ends_.clear();
-  spare.ops = std::move(ops_);
-  spare.text = std::move(text_);
-  spare.text_byte_ends = std::move(text_byte_ends_);
+}
+
+Tape::~Tape() {
+  spare_->ops = std::move(ops_);
+  spare_->text = std::move(text_);
+  spare_->text_byte_ends = std::move(text_byte_ends_);
 }
 
 void Tape::null() { ops_.push_back(null_tag); }
@@ -144,6 +129,10 @@ double Tape::append_text(std::string_view text) {
   if (!units) {
     odd_.emplace_back(text);
     return odd_text_end;
+  }
+  if (text_end_ - piece_start_ + *units > most_piece_units && text_end_ > piece_start_) {
+    piece_byte_ends_.push_back(text_.size());
+    piece_start_ = text_end_;
   }
   text_.append(text);
   text_end_ += *units;
@@ -309,26 +298,69 @@ class DirectReader {
   std::vector<napi_value> elements_;  // of the arrays being made, innermost last
 };
 
+// The tape's numbers as a Float64Array. A long tape's go over in place, in
+// an ArrayBuffer over the tape's own buffer (the thread's kept one), so that
+// they are neither copied nor given a fresh zeroed buffer on every call. Only
+// the decoder reads the array, while the tape is alive; nothing keeps it
+// after, so that the buffer may be reused or freed while the array waits to
+// be collected. Up to 64 KiB they are copied instead: a copy that small
+// costs less than the objects behind an external buffer, and comes from
+// memory the heap holds. Where a runtime allows no external buffers, a copy
+// too.
+constexpr std::size_t most_copied_bytes = std::size_t{64} << 10;
+
+napi_value numbers_of(napi_env env, const std::vector<double>& ops) {
+  const std::size_t bytes = ops.size() * sizeof(double);
+  void* data = const_cast<double*>(ops.data());
+  napi_value buffer;
+  const napi_status status = bytes <= most_copied_bytes
+                                 ? napi_no_external_buffers_allowed
+                                 : napi_create_external_arraybuffer(env, data, bytes, nullptr, nullptr, &buffer);
+  if (status == napi_no_external_buffers_allowed) {
+    check(napi_create_arraybuffer(env, bytes, &data, &buffer), "Failed to create an ArrayBuffer");
+    std::memcpy(data, ops.data(), bytes);
+  } else {
+    check(status, "Failed to create an ArrayBuffer");
+  }
+  napi_value numbers;
+  check(napi_create_typedarray(env, napi_float64_array, ops.size(), buffer, 0, &numbers),
+        "Failed to create a typed array");
+  return numbers;
+}
+
+napi_value piece_of(napi_env env, std::string_view piece, bool ascii) {
+  if (!ascii) return make_string(env, piece);
+  napi_value text;
+  check(napi_create_string_latin1(env, piece.data(), piece.size(), &text), "Failed to create a string");
+  return text;
+}
+
 }  // namespace
 
 napi_value Tape::to_js(napi_env env) const {
   if (ops_.size() <= most_direct_ops) return DirectReader(env, ops_, text_, text_byte_ends_, odd_, shapes_).value();
-  void* data = nullptr;
-  napi_value buffer;
-  check(napi_create_arraybuffer(env, ops_.size() * sizeof(double), &data, &buffer), "Failed to create an ArrayBuffer");
-  if (!ops_.empty()) std::memcpy(data, ops_.data(), ops_.size() * sizeof(double));
-  napi_value ops;
-  check(napi_create_typedarray(env, napi_float64_array, ops_.size(), buffer, 0, &ops), "Failed to create a typed array");
+  napi_value ops = numbers_of(env, ops_);
 
-  napi_value text;
-  if (text_is_ascii_)
-    check(napi_create_string_latin1(env, text_.data(), text_.size(), &text), "Failed to create a string");
-  else
-    text = make_string(env, text_);
+  // The first piece, and the pieces after it (none for most results).
+  const auto piece = [&](std::size_t index) {
+    const std::size_t from = index == 0 ? 0 : piece_byte_ends_[index - 1];
+    const std::size_t to = index < piece_byte_ends_.size() ? piece_byte_ends_[index] : text_.size();
+    return piece_of(env, std::string_view(text_).substr(from, to - from), text_is_ascii_);
+  };
+  napi_value text = piece(0);
+  napi_value more;
+  if (piece_byte_ends_.empty()) {
+    check(napi_get_undefined(env, &more), "Failed to get undefined");
+  } else {
+    std::vector<napi_value> pieces;
+    pieces.reserve(piece_byte_ends_.size());
+    for (std::size_t index = 1; index <= piece_byte_ends_.size(); ++index) pieces.push_back(piece(index));
+    more = make_array(env, pieces);
+  }
   napi_value odd = make_array_of(env, odd_, [](napi_env env, const std::string& piece) { return make_string(env, piece); });
   napi_value shapes = make_array_of(
       env, shapes_, [](napi_env env, const ShapeUse& shape) { return builder_of(env, shape.keys, shape.uses); });
-  return call_script(env, script(env, Script::decode_tape), {ops, text, odd, shapes});
+  return call_script(env, script(env, Script::decode_tape), {ops, text, more, odd, shapes});
 }
 
 }  // namespace common::napi

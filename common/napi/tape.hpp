@@ -35,6 +35,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/memory/thread_spare.hpp"
+
 namespace common::napi {
 
 // The keys of one kind of object, in the order its values are written. Made
@@ -110,11 +112,31 @@ class Tape {
   void use_shape(std::uint32_t index);
   std::uint32_t intern(std::string signature, std::span<const std::string_view> keys);
 
-  bool borrowed_ = false;  // the buffers are this thread's spare ones
+  // The buffers of the thread's last tape, kept for the next: a long result
+  // then writes into memory already there instead of growing fresh buffers
+  // page by page on every call. At most 64 MiB are kept, some eight million
+  // numbers (findRepeats over the six corpus novels as one text writes 1.4
+  // million numbers and 1.8 MB of text), so that one huge result does not
+  // hold its memory for the thread's life.
+  static constexpr std::size_t most_kept_bytes = std::size_t{64} << 20;
+  struct Buffers {
+    std::vector<double> ops;
+    std::string text;
+    std::vector<std::size_t> text_byte_ends;
+    friend std::size_t room_bytes(const Buffers& buffers) {
+      return common::memory::room_bytes_of(buffers.ops, buffers.text, buffers.text_byte_ends);
+    }
+  };
+  common::memory::ThreadSpare<Buffers, most_kept_bytes> spare_;
   std::vector<double> ops_;
   std::string text_;
   bool text_is_ascii_ = true;
   std::size_t text_end_ = 0;  // in UTF-16 units
+  // The joined texts cross in pieces cut between texts (see to_js): where
+  // each piece but the last ends in `text_`, and where the last starts in
+  // UTF-16 units.
+  std::vector<std::size_t> piece_byte_ends_;
+  std::size_t piece_start_ = 0;
   std::vector<std::size_t> text_byte_ends_;  // kept while the tape may still be made directly
   std::vector<std::string> odd_;
   std::vector<ShapeUse> shapes_;

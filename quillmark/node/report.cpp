@@ -82,7 +82,8 @@ StyleReport style_report(std::string text, const ReportOptions& options) {
 
   // One word table of the document serves every analysis below that counts
   // or compares words.
-  const stats::WordIndex index = stats::index_words(document);
+  stats::KeptWordIndex kept_index;
+  const stats::WordIndex& index = stats::index_words(document, *kept_index);
   report.echoes =
       analysis::echo_pairs(document, index, lexicon, echo_window, echo_min_length, core::lexicon::WordSet{}, false)
           .size();

@@ -25,10 +25,14 @@ test('-0, an own "__proto__", a stray byte and texts beyond ASCII cross as they 
   assert.deepEqual(Object.keys(empty), []);
 });
 
+// The joined texts of a long result cross in pieces cut between texts: many
+// short texts span several, and a text longer than a piece is one alone.
 test('an array of texts, short or long, keeps a stray byte, texts beyond ASCII, empty texts and U+0000', () => {
   const sample = ['plain', '', 'a\uFFFDb', 'caf\u00e9 \u{1D11E}', 'nul\u0000in'];
-  for (const copies of [0, 1, 40]) {
-    assert.deepEqual(probe.textList(copies), [Array.from({ length: copies }, () => sample).flat(), 'after'], `${copies}`);
+  const long = `${'x'.repeat(70000)}\u2019`;
+  for (const [copies, extra] of [[0, ''], [1, ''], [40, ''], [4000, ''], [3, long]]) {
+    const expected = Array.from({ length: copies }, () => [...sample, extra]).flat();
+    assert.deepEqual(probe.textList(copies, extra), [expected, 'after'], `${copies} x ${extra.length}`);
   }
 });
 

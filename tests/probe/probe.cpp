@@ -155,11 +155,12 @@ napi_value route_sample(napi_env env, napi_callback_info info) {
   });
 }
 
-// A list of texts written as one array of texts, `copies` times over: a
-// short list is made directly, a long one by the builder.
+// A list of texts and `extra` written as one array of texts, `copies` times
+// over: a short list is made directly, a long one by the builder.
 napi_value text_list(napi_env env, napi_callback_info info) {
-  return call_frame<1>(env, info, [](napi_env env, auto args) {
-    const std::vector<std::string> sample = {"plain", "", "a\xff" "b", "caf\u00e9 \U0001D11E", std::string("nul\0in", 6)};
+  return call_frame<2>(env, info, [](napi_env env, auto args) {
+    const std::vector<std::string> sample = {"plain", "", "a\xff" "b", "caf\u00e9 \U0001D11E", std::string("nul\0in", 6),
+                                             read_string(env, args[1])};
     std::vector<std::string> texts;
     for (std::uint32_t copy = read_u32(env, args[0]); copy > 0; --copy) texts.insert(texts.end(), sample.begin(), sample.end());
     return common::napi::write_js(env, [&](common::napi::Tape& tape) {

@@ -44,7 +44,8 @@ Lemmas lemmas_of_counted_words(const stats::WordIndex& index, const lexicon::Lex
 
 std::vector<Echo> echo_pairs(const parse::Document& document, const lexicon::Lexicon& lexicon, std::size_t window,
                              std::size_t min_length, const lexicon::WordSet& ignore, bool include_names) {
-  return echo_pairs(document, stats::index_words(document), lexicon, window, min_length, ignore, include_names);
+  stats::KeptWordIndex index;
+  return echo_pairs(document, stats::index_words(document, *index), lexicon, window, min_length, ignore, include_names);
 }
 
 std::vector<Echo> echo_pairs(const parse::Document& document, const stats::WordIndex& index,

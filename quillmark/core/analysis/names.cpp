@@ -5,7 +5,8 @@
 namespace quillmark::core::analysis {
 
 NameSet detect_names(const parse::Document& document) {
-  const stats::WordIndex index = stats::index_words(document);
+  stats::KeptWordIndex kept;
+  const stats::WordIndex& index = stats::index_words(document, *kept);
   const std::vector<bool> is_name = stats::proper_name_flags(index, document.text);
   NameSet names;
   for (std::size_t id = 0; id < is_name.size(); ++id) {

@@ -3,6 +3,7 @@
 #include <numeric>
 #include <string>
 
+#include "common/memory/thread_spare.hpp"
 #include "quillmark/core/analysis/repetition.hpp"
 #include "quillmark/core/parse/document.hpp"
 #include "quillmark/core/stats/ngram.hpp"
@@ -20,11 +21,25 @@ std::size_t longest_sentence(const parse::Document& document) {
   return longest;
 }
 
-// Per token position p: how many of the tokens before p are not stop words.
-std::vector<std::uint32_t> content_words_before(const stats::WordIndex& index, const lexicon::Lexicon& lexicon) {
+// The per-token arrays of judging the phrases, kept for the thread's next
+// text (see thread_spare.hpp), up to 32 MiB: two numbers a token, for some
+// four million tokens (the six corpus novels as one text have 483,000).
+struct TokenArrays {
+  std::vector<std::uint32_t> content_before;
+  std::vector<std::uint32_t> reach;
+
+  friend std::size_t room_bytes(const TokenArrays& arrays) {
+    return common::memory::room_bytes_of(arrays.content_before, arrays.reach);
+  }
+};
+
+// Per token position p: how many of the tokens before p are not stop words,
+// written over `before`.
+const std::vector<std::uint32_t>& content_words_before(const stats::WordIndex& index, const lexicon::Lexicon& lexicon,
+                                                       std::vector<std::uint32_t>& before) {
   std::vector<bool> is_stop(index.words.size());
   for (std::size_t id = 0; id < index.words.size(); ++id) is_stop[id] = lexicon.stop_words.contains(index.words[id]);
-  std::vector<std::uint32_t> before(index.spans.size() + 1, 0);
+  before.assign(index.spans.size() + 1, 0);
   for (std::size_t p = 0; p < index.spans.size(); ++p) before[p + 1] = before[p] + (is_stop[index.word_ids[p]] ? 0 : 1);
   return before;
 }
@@ -33,9 +48,10 @@ std::vector<std::uint32_t> content_words_before(const stats::WordIndex& index, c
 // the furthest-reaching accepted occurrence that holds it. Occurrences are
 // token-aligned, so [start, start + length) lies inside an accepted one exactly
 // when the token at `start` is held by one that reaches start + length.
+// Written over `reach`.
 class AcceptedOccurrences {
  public:
-  explicit AcceptedOccurrences(std::size_t tokens) : reach_(tokens, 0) {}
+  AcceptedOccurrences(std::vector<std::uint32_t>& reach, std::size_t tokens) : reach_(reach) { reach_.assign(tokens, 0); }
 
   bool covers(std::uint32_t start, std::size_t length) const { return reach_[start] >= start + length; }
 
@@ -45,7 +61,7 @@ class AcceptedOccurrences {
   }
 
  private:
-  std::vector<std::uint32_t> reach_;
+  std::vector<std::uint32_t>& reach_;
 };
 
 bool uncovered_at_least(std::span<const std::uint32_t> starts, std::size_t length,
@@ -104,8 +120,9 @@ void visit_accepted_phrases(const parse::Document& document, const stats::WordIn
   const std::size_t longest = std::min(max_words, longest_sentence(document));
   if (longest < shortest) return;
 
-  const std::vector<std::uint32_t> content_before = content_words_before(index, lexicon);
-  AcceptedOccurrences accepted(index.spans.size());
+  common::memory::ThreadSpare<TokenArrays, std::size_t{32} << 20> arrays;
+  const std::vector<std::uint32_t>& content_before = content_words_before(index, lexicon, arrays->content_before);
+  AcceptedOccurrences accepted(arrays->reach, index.spans.size());
   std::vector<std::uint32_t> accepted_starts;
   // Only the groups that change at a length need judging there: a group that
   // stays the same was judged at a longer length, and going shorter neither
@@ -153,7 +170,8 @@ bool text_before(const stats::WordIndex& index, const PhraseRef& a, const Phrase
 
 std::vector<RepeatedPhrase> repeated_phrases(const parse::Document& document, const lexicon::Lexicon& lexicon,
                                              std::size_t min_words, std::size_t max_words, std::size_t min_count) {
-  return repeated_phrases(document, stats::index_words(document), lexicon, min_words, max_words, min_count);
+  stats::KeptWordIndex index;
+  return repeated_phrases(document, stats::index_words(document, *index), lexicon, min_words, max_words, min_count);
 }
 
 std::vector<RepeatedPhrase> repeated_phrases(const parse::Document& document, const stats::WordIndex& index,

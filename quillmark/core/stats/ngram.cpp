@@ -45,9 +45,10 @@ void visit_recurring_windows(std::span<const std::uint32_t> word_ids, std::span<
   max_length = std::min(max_length, longest_sentence);
   if (max_length < min_length) return;
 
-  if (auto levels = extension::recurring_levels(word_ids, sentence_ends, min_length, max_length, min_count,
-                                                extension_budget(word_ids.size()))) {
-    visit_stored_levels(*levels, min_length, max_length, visit);
+  extension::KeptLevels levels;
+  if (extension::recurring_levels(word_ids, sentence_ends, min_length, max_length, min_count,
+                                  extension_budget(word_ids.size()), levels->stored)) {
+    visit_stored_levels(levels->stored, min_length, max_length, visit);
     return;
   }
   order::visit_ordered_windows(word_ids, sentence_ends, min_length, max_length, min_count, handed, visit);

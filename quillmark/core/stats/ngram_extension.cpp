@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
+
+#include "common/memory/thread_spare.hpp"
 
 namespace quillmark::core::stats::ngram::extension {
 
@@ -35,10 +38,43 @@ struct Grouped {
 };
 
 // What the building of one level needs only while it runs, kept from level
-// to level so that its room is taken once.
+// to level so that its room is taken once, and the levels let go, whose room
+// the next levels take.
 struct Scratch {
   Grouped grouped;
   std::vector<std::uint32_t> write_at;  // per group: where its next start goes, or `none`
+  std::vector<StoredLevel> spare_levels;
+
+  StoredLevel take_level() {
+    if (spare_levels.empty()) return {};
+    StoredLevel level = std::move(spare_levels.back());
+    spare_levels.pop_back();
+    level.starts.clear();
+    level.group_offsets.clear();
+    return level;
+  }
+  void let_go(StoredLevel&& level) {
+    if (level.starts.capacity() + level.group_offsets.capacity() > 0) spare_levels.push_back(std::move(level));
+  }
+};
+
+// Everything the levels are built with, kept for the thread's next text (see
+// thread_spare.hpp), up to 64 MiB: what a text of some three million tokens
+// takes (the six corpus novels as one text, 483,000 tokens, take 11 MB).
+struct Workspace {
+  std::vector<std::uint32_t> split_of_word;
+  std::vector<std::uint32_t> group_of_word;
+  std::vector<bool> is_start;
+  std::vector<TokenFacts> tokens;
+  Scratch scratch;
+
+  friend std::size_t room_bytes(const Workspace& work) {
+    const Scratch& scratch = work.scratch;
+    return common::memory::room_bytes_of(work.split_of_word, work.group_of_word, work.is_start, work.tokens,
+                                         scratch.grouped.starts, scratch.grouped.groups, scratch.grouped.sizes,
+                                         scratch.write_at) +
+           room_bytes_of(scratch.spare_levels);
+  }
 };
 
 // The level of the groups of at least `min_count` windows, each group's
@@ -49,7 +85,7 @@ StoredLevel keep_recurring(std::span<const std::uint32_t> sizes, std::size_t win
                            StartOf start_of, std::size_t length, std::size_t min_count, Scratch& scratch) {
   std::vector<std::uint32_t>& write_at = scratch.write_at;
   write_at.assign(sizes.size(), none);
-  StoredLevel level;
+  StoredLevel level = scratch.take_level();
   level.length = length;
   level.group_offsets.push_back(0);
   for (std::size_t g = 0; g < sizes.size(); ++g) {
@@ -129,43 +165,55 @@ void mark_starts(const StoredLevel& level, std::vector<bool>& is_start, bool val
 
 }  // namespace
 
-std::optional<std::vector<StoredLevel>> recurring_levels(std::span<const std::uint32_t> word_ids,
-                                                         std::span<const std::uint32_t> sentence_ends,
-                                                         std::size_t min_length, std::size_t max_length,
-                                                         std::size_t min_count, std::size_t budget) {
+bool recurring_levels(std::span<const std::uint32_t> word_ids, std::span<const std::uint32_t> sentence_ends,
+                      std::size_t min_length, std::size_t max_length, std::size_t min_count, std::size_t budget,
+                      std::vector<StoredLevel>& levels) {
+  common::memory::ThreadSpare<Workspace, std::size_t{64} << 20> work;
+  Scratch& scratch = work->scratch;
+  for (StoredLevel& level : levels) scratch.let_go(std::move(level));
+  levels.clear();
   min_length = std::max<std::size_t>(min_length, 1);
   min_count = std::max<std::size_t>(min_count, 1);
-  std::vector<StoredLevel> levels;
-  if (max_length < min_length || word_ids.empty()) return levels;
+  if (max_length < min_length || word_ids.empty()) return true;
 
   const std::size_t word_count = *std::max_element(word_ids.begin(), word_ids.end()) + std::size_t{1};
-  std::vector<std::uint32_t> split_of_word(word_count, none);
-  std::vector<std::uint32_t> group_of_word(word_count, none);
-  std::vector<bool> is_start(word_ids.size(), false);
-  std::vector<TokenFacts> tokens(word_ids.size());
+  std::vector<std::uint32_t>& split_of_word = work->split_of_word;
+  std::vector<std::uint32_t>& group_of_word = work->group_of_word;
+  std::vector<bool>& is_start = work->is_start;
+  std::vector<TokenFacts>& tokens = work->tokens;
+  split_of_word.assign(word_count, none);
+  group_of_word.assign(word_count, none);
+  is_start.assign(word_ids.size(), false);
+  tokens.resize(word_ids.size());
   for (std::size_t i = 0; i < word_ids.size(); ++i) tokens[i] = {word_ids[i], sentence_ends[i]};
 
-  Scratch scratch;
   std::size_t kept = 0;
   StoredLevel level = single_words(word_ids, word_count, min_count, scratch);
   while (level.group_offsets.size() > 1) {
     const std::size_t length = level.length;
     if (length >= min_length) {
       kept += level.starts.size();
-      if (kept > budget) return std::nullopt;
+      if (kept > budget) {
+        // The caller orders the windows instead, with memory of its own: what
+        // was built here is freed for it rather than kept beside it.
+        *work = {};
+        return false;
+      }
     }
     if (length == max_length) {
       levels.push_back(std::move(level));
-      break;
+      return true;
     }
     mark_starts(level, is_start, true);
     StoredLevel longer = longer_windows(level, tokens, is_start, min_count, split_of_word, group_of_word, scratch);
     mark_starts(level, is_start, false);
     std::fill(split_of_word.begin(), split_of_word.end(), none);
     if (length >= min_length) levels.push_back(std::move(level));
+    else scratch.let_go(std::move(level));
     level = std::move(longer);
   }
-  return levels;
+  scratch.let_go(std::move(level));
+  return true;
 }
 
 }  // namespace quillmark::core::stats::ngram::extension

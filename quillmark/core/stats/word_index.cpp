@@ -8,8 +8,12 @@
 
 namespace quillmark::core::stats {
 
-WordIndex index_words(const parse::Document& document) {
-  WordIndex index;
+const WordIndex& index_words(const parse::Document& document, WordIndex& index) {
+  index.spans.clear();
+  index.word_ids.clear();
+  index.words.clear();
+  index.counts.clear();
+  index.sentence_ends.clear();
   std::size_t token_count = 0;
   for (const parse::Paragraph& paragraph : document.paragraphs) {
     for (const text::Sentence& sentence : paragraph.sentences) token_count += sentence.tokens.size();

@@ -79,7 +79,8 @@ std::vector<OverusedView> views_of(const std::vector<OverusedWord>& words) {
 TEST(OverusedWords, FromTheWordTableAsFromTheDocument) {
   const std::vector<parse::Document> documents{
       document_of("The ship of the sea. Ship, storm, zorn; the storm of storms. SHIP storm zorn zorn sea ship.")};
-  const stats::WordIndex index = stats::index_words(documents.front());
+  stats::WordIndex index;
+  stats::index_words(documents.front(), index);
   for (const std::size_t min_count : {1u, 3u, 5u}) {
     EXPECT_EQ(views_of(overused_words(index, small_lexicon(), min_count, 0.0)),
               views_of(overused_words(documents, small_lexicon(), min_count, 0.0)));
@@ -88,7 +89,7 @@ TEST(OverusedWords, FromTheWordTableAsFromTheDocument) {
   no_baseline.baseline = {};
   EXPECT_TRUE(overused_words(index, no_baseline, 1, 0.0).empty());
   const parse::Document stop_words_only = document_of("The of the of the.");
-  EXPECT_TRUE(overused_words(stats::index_words(stop_words_only), small_lexicon(), 1, 0.0).empty());
+  EXPECT_TRUE(overused_words(stats::index_words(stop_words_only, index), small_lexicon(), 1, 0.0).empty());
 }
 
 }  // namespace

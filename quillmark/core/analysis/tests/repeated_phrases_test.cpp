@@ -182,7 +182,8 @@ TEST(RepeatedPhrases, AgreesWithThePlainSearchOnRandomTexts) {
 std::vector<PhraseView> top_of(const parse::Document& document, std::size_t min_words, std::size_t max_words,
                                std::size_t min_count, std::size_t top) {
   std::vector<PhraseView> views;
-  for (const stats::CountedWord& p : top_repeated_phrases(document, stats::index_words(document), shared_lexicon(),
+  stats::WordIndex index;
+  for (const stats::CountedWord& p : top_repeated_phrases(document, stats::index_words(document, index), shared_lexicon(),
                                                           min_words, max_words, min_count, top)) {
     views.push_back({p.word, p.count});
   }

@@ -12,6 +12,8 @@
 namespace {
 
 using namespace quillmark::core::stats;
+using quillmark::core::stats::index_words;
+using quillmark::core::stats::WordIndex;
 using quillmark::core::parse::Document;
 
 Document document_of(std::string text, std::string_view format = "plain") {
@@ -120,11 +122,12 @@ TEST(ReadabilityOverview, AgreesBitForBitWithTheWholeDocumentFigures) {
     documents.push_back(document_of(std::move(text), "markdown"));
   }
   std::size_t runs = 0;
+  WordIndex table;  // reused from document to document
   for (const Document& document : documents) {
     const ReadabilityOverview overview = readability_overview(document);
     EXPECT_EQ(overview.document, readability_scores(document));
     EXPECT_EQ(overview.sections, section_readability(document));
-    const ReadabilityOverview from_table = readability_overview(document, index_words(document));
+    const ReadabilityOverview from_table = readability_overview(document, index_words(document, table));
     EXPECT_EQ(from_table.document, overview.document);
     EXPECT_EQ(from_table.sections, overview.sections);
     runs += overview.sections.size();
@@ -143,7 +146,8 @@ TEST(ReadabilityOverview, FromTheWordTableReadsEachTokenAsWritten) {
            "The \u212Aingdom fell. The kingdom fell. The KINGDOM stood.",
        }) {
     const Document document = document_of(text);
-    const ReadabilityOverview from_table = readability_overview(document, index_words(document));
+    WordIndex table;
+    const ReadabilityOverview from_table = readability_overview(document, index_words(document, table));
     EXPECT_EQ(from_table.document, readability_scores(document)) << text;
     EXPECT_EQ(from_table.sections, section_readability(document)) << text;
   }

@@ -48,7 +48,8 @@ TEST(TopWords, PoolsDocuments) {
 TEST(TopWords, FromTheWordTableTheFirstEntriesOfTheSameList) {
   const Document documents[] = {
       plain_document("It is a caf\u00e9. Zebra apple, the CAF\u00c9 and ox zebra. Apple pie, zebra, pie and caf\u00e9s.")};
-  const auto index = index_words(documents[0]);
+  quillmark::core::stats::WordIndex table;
+  const auto& index = quillmark::core::stats::index_words(documents[0], table);
   for (const bool include_stop_words : {false, true}) {
     for (const std::size_t min_chars : {0u, 3u, 5u}) {
       const Pairs all = pairs_of(top_words(documents, lexicon(), include_stop_words, min_chars));
