@@ -10,15 +10,23 @@
 namespace common::napi {
 namespace {
 
-// Whether the value is a plain array long enough for the bulk way, and short
-// enough that its flat copy cannot fail for want of memory where reading it
-// element by element would not (a sparse array of length 2^32 - 1).
-bool worth_bulk(napi_env env, napi_value value) {
+// Below these lengths reading element by element costs less than the call
+// into JS and the copies out of its results.
+constexpr std::uint32_t least_strings_for_bulk = 16;
+constexpr std::uint32_t least_records_for_bulk = 16;
+constexpr std::uint32_t least_tuples_for_bulk = 16;
+
+// The length of the value when it is a plain array long enough for the bulk
+// way, and short enough that its flat copy cannot fail for want of memory
+// where reading it element by element would not (a sparse array of length
+// 2^32 - 1).
+std::optional<std::uint32_t> bulk_length(napi_env env, napi_value value, std::uint32_t least) {
   bool is_array = false;
-  if (napi_is_array(env, value, &is_array) != napi_ok || !is_array) return false;
+  if (napi_is_array(env, value, &is_array) != napi_ok || !is_array) return std::nullopt;
   std::uint32_t length = 0;
-  return napi_get_array_length(env, value, &length) == napi_ok && length >= least_for_bulk &&
-         length <= most_for_bulk;
+  if (napi_get_array_length(env, value, &length) != napi_ok || length < least || length > most_for_bulk)
+    return std::nullopt;
+  return length;
 }
 
 bool is_undefined(napi_env env, napi_value value) { return read_type(env, value) == napi_undefined; }
@@ -32,45 +40,84 @@ std::span<const double> doubles_of(napi_env env, napi_value typed_array) {
   return {static_cast<const double*>(data), length};
 }
 
-// The JS of one field: `value` checked and stored; a text joins `joined`.
-void append_field_source(std::string& source, FieldKind kind) {
+// A value read as a field of `kind` that is no text, as a double.
+double number_of(napi_env env, napi_value value, FieldKind kind) {
   switch (kind) {
-    case FieldKind::number: source += "  if (typeof value !== 'number') return undefined;\n  numbers[p++] = value;\n"; break;
-    case FieldKind::u32: source += "  if (typeof value !== 'number') return undefined;\n  numbers[p++] = value >>> 0;\n"; break;
+    case FieldKind::u32: return read_u32(env, value);
+    case FieldKind::boolean: return read_bool(env, value) ? 1.0 : 0.0;
+    case FieldKind::number: return read_f64(env, value);
+    case FieldKind::text: break;
+  }
+  throw Failure{napi_generic_failure, "a text field read as a number"};
+}
+
+// A flattener stops at a field only for a value that the field's reader
+// refuses: read by that reader (a record's field decorated, undefined
+// missing), it fails as element-by-element reading fails it.
+[[noreturn]] void fail_refused(napi_env env, napi_value value, FieldKind kind, const char* record = nullptr,
+                               const char* key = nullptr) {
+  const auto read = [kind](napi_env env, napi_value value) {
+    if (kind == FieldKind::text) read_string(env, value);
+    else number_of(env, value, kind);
+    return true;
+  };
+  if (record) {
+    const std::optional<napi_value> given = is_undefined(env, value) ? std::nullopt : std::optional(value);
+    required_field_of(env, given, record, key, read);
+  } else {
+    read(env, value);
+  }
+  throw Failure{napi_generic_failure, "a value the bulk reader refused passed its reader"};
+}
+
+std::size_t texts_of(std::span<const FieldKind> kinds) {
+  return static_cast<std::size_t>(std::count(kinds.begin(), kinds.end(), FieldKind::text));
+}
+
+// The JS of one field: `value` checked and stored; a text joins `joined`. A
+// value refused stops the reading at field `index`.
+void append_field_source(std::string& source, FieldKind kind, std::size_t index) {
+  const std::string refuse = " return [numbers, joined, lengths, i, " + std::to_string(index) + ", value];\n";
+  switch (kind) {
+    case FieldKind::number:
+      source += "  if (typeof value !== 'number')" + refuse + "  numbers[p++] = value;\n";
+      break;
+    case FieldKind::u32:
+      source += "  if (typeof value !== 'number')" + refuse + "  numbers[p++] = value >>> 0;\n";
+      break;
     case FieldKind::boolean:
-      source += "  if (typeof value !== 'boolean') return undefined;\n  numbers[p++] = value ? 1 : 0;\n";
+      source += "  if (typeof value !== 'boolean')" + refuse + "  numbers[p++] = value ? 1 : 0;\n";
       break;
     case FieldKind::text:
-      source += "  if (typeof value !== 'string') return undefined;\n  joined += value;\n  lengths[q++] = value.length;\n";
+      source += "  if (typeof value !== 'string')" + refuse + "  joined += value;\n  lengths[q++] = value.length;\n";
       break;
   }
 }
 
-// `(elements) => [numbers, joined, lengths, elements seen] | undefined`, each
-// element checked by `element_check` and its fields read by `accessors`.
+// `(elements) => [numbers, joined, lengths, elements taken, field, value]`:
+// each element checked by `element_check` and its fields read by `accessors`;
+// the field at which it stopped (-1 for the element itself) and the value it
+// refused close the array.
 std::string flattener_source(std::string_view element_check, std::span<const std::string> accessors,
                              std::span<const FieldKind> kinds) {
-  std::size_t texts = 0;
-  for (const FieldKind kind : kinds) texts += kind == FieldKind::text ? 1 : 0;
+  const std::size_t texts = texts_of(kinds);
   std::string source =
       "(function (ArrayOf, Float64ArrayOf, isArray) { return function (elements) {\n"
       "const count = elements.length;\n"
       "const numbers = new Float64ArrayOf(count * " + std::to_string(kinds.size() - texts) + ");\n"
       "const lengths = new Float64ArrayOf(count * " + std::to_string(texts) + ");\n"
-      "const seen = new ArrayOf(count);\n"
       "let joined = '';\n"
       "let p = 0;\n"
       "let q = 0;\n"
       "for (let i = 0; i < count; i++) {\n"
       "  const element = elements[i];\n"
-      "  if (" + std::string(element_check) + ") return undefined;\n"
-      "  seen[i] = element;\n"
+      "  if (" + std::string(element_check) + ") return [numbers, joined, lengths, i, -1, element];\n"
       "  let value;\n";
   for (std::size_t index = 0; index < kinds.size(); ++index) {
     source += "  value = element[" + accessors[index] + "];\n";
-    append_field_source(source, kinds[index]);
+    append_field_source(source, kinds[index], index);
   }
-  source += "}\nreturn [numbers, joined, lengths, seen];\n}; })";
+  source += "}\nreturn [numbers, joined, lengths, count, -1, undefined];\n}; })";
   return source;
 }
 
@@ -137,76 +184,85 @@ std::vector<std::string> split_texts(napi_env env, napi_value joined, std::span<
   return texts;
 }
 
-// Runs a compiled flattener; `plain_arrays` asks that every element be an
-// array as Node-API sees one (a proxy is not).
-std::optional<FlatFields> flatten(napi_env env, napi_value array, napi_value flattener, bool plain_arrays) {
-  if (!flattener) return std::nullopt;
+// Runs a compiled flattener over an array of `length` elements, each of
+// `numbers` numbers and `texts` texts; a field it refused, `refused(field,
+// value)` fails as its reader fails it.
+template <typename Refused>
+BulkRead flatten(napi_env env, napi_value array, std::uint32_t length, napi_value flattener, std::size_t numbers,
+                 std::size_t texts, Refused&& refused) {
   napi_value flat = call_script(env, flattener, {array});
-  if (is_undefined(env, flat)) return std::nullopt;
-  if (plain_arrays) {
-    napi_value seen = array_element(env, flat, 3);
-    const std::uint32_t count = array_length(env, seen);
-    for (std::uint32_t index = 0; index < count; ++index) {
-      bool is_array = false;
-      check(napi_is_array(env, array_element(env, seen, index), &is_array), "Failed to check an array");
-      if (!is_array) return std::nullopt;
-    }
+  BulkRead read;
+  read.length = length;
+  read.taken = read_u32(env, array_element(env, flat, 3));
+  if (read.taken < length) {
+    const std::int32_t field = read_i32(env, array_element(env, flat, 4));
+    napi_value value = array_element(env, flat, 5);
+    if (field >= 0) refused(static_cast<std::size_t>(field), value);
+    read.stopped = value;
   }
-  return FlatFields{doubles_of(env, array_element(env, flat, 0)),
-                    split_texts(env, array_element(env, flat, 1), doubles_of(env, array_element(env, flat, 2)))};
+  read.fields.numbers = doubles_of(env, array_element(env, flat, 0)).first(numbers * read.taken);
+  read.fields.texts =
+      split_texts(env, array_element(env, flat, 1), doubles_of(env, array_element(env, flat, 2)).first(texts * read.taken));
+  return read;
 }
 
 }  // namespace
 
-std::optional<std::vector<std::string>> read_strings_in_bulk(napi_env env, napi_value array) {
-  if (!worth_bulk(env, array)) return std::nullopt;
+std::optional<BulkRead> read_strings_in_bulk(napi_env env, napi_value array) {
+  const std::optional<std::uint32_t> length = bulk_length(env, array, least_strings_for_bulk);
+  if (!length) return std::nullopt;
   napi_value joined = call_script(env, script(env, Script::join_strings), {array});
-  if (is_undefined(env, joined)) return std::nullopt;
-  return split_texts(env, array_element(env, joined, 0), doubles_of(env, array_element(env, joined, 1)),
-                     array_element(env, joined, 2));
+  BulkRead read;
+  read.length = *length;
+  read.taken = read_u32(env, array_element(env, joined, 3));
+  read.fields.texts = split_texts(env, array_element(env, joined, 0),
+                                  doubles_of(env, array_element(env, joined, 1)).first(read.taken),
+                                  array_element(env, joined, 2));
+  if (read.taken < *length) read.stopped = array_element(env, joined, 4);
+  return read;
 }
 
-std::optional<FlatFields> read_records_in_bulk(napi_env env, napi_value array, std::string_view name,
-                                               std::span<const RecordField> fields) {
-  if (!worth_bulk(env, array)) return std::nullopt;
-  std::vector<std::string> accessors;
+std::optional<BulkRead> read_records_in_bulk(napi_env env, napi_value array, const char* record,
+                                             std::span<const RecordField> fields) {
+  const std::optional<std::uint32_t> length = bulk_length(env, array, least_records_for_bulk);
+  if (!length) return std::nullopt;
   std::vector<FieldKind> kinds;
-  for (const RecordField& field : fields) {
-    std::string& accessor = accessors.emplace_back();
-    append_string_literal(accessor, field.key);
-    kinds.push_back(field.kind);
-  }
+  for (const RecordField& field : fields) kinds.push_back(field.kind);
   const auto source = [&] {
+    std::vector<std::string> accessors;
+    for (const RecordField& field : fields) append_string_literal(accessors.emplace_back(), field.key);
     return flattener_source("typeof element !== 'object' || element === null", accessors, kinds);
   };
-  return flatten(env, array, compiled(env, "records " + std::string(name), source), false);
+  napi_value flattener = compiled(env, std::string("records ") + record, source);
+  if (!flattener) return std::nullopt;
+  const std::size_t texts = texts_of(kinds);
+  return flatten(env, array, *length, flattener, kinds.size() - texts, texts, [&](std::size_t field, napi_value value) {
+    fail_refused(env, value, kinds[field], record, fields[field].key.data());
+  });
 }
 
-std::optional<FlatFields> read_tuples_in_bulk(napi_env env, napi_value array, std::span<const FieldKind> kinds) {
-  if (!worth_bulk(env, array)) return std::nullopt;
-  std::vector<std::string> accessors;
+std::optional<BulkRead> read_tuples_in_bulk(napi_env env, napi_value array, std::span<const FieldKind> kinds) {
+  const std::optional<std::uint32_t> length = bulk_length(env, array, least_tuples_for_bulk);
+  if (!length) return std::nullopt;
   std::string name = "tuples";
-  for (std::size_t index = 0; index < kinds.size(); ++index) {
-    accessors.push_back(std::to_string(index));
-    name += ' ' + std::to_string(static_cast<int>(kinds[index]));
-  }
+  for (const FieldKind kind : kinds) name += ' ' + std::to_string(static_cast<int>(kind));
+  // isArray is Node-API's: a proxy is no array, and none of its traps runs.
   const auto source = [&] {
+    std::vector<std::string> accessors;
+    for (std::size_t index = 0; index < kinds.size(); ++index) accessors.push_back(std::to_string(index));
     return flattener_source("!isArray(element) || element.length < " + std::to_string(kinds.size()), accessors,
                             kinds);
   };
-  return flatten(env, array, compiled(env, name, source), true);
+  napi_value flattener = compiled(env, name, source);
+  if (!flattener) return std::nullopt;
+  const std::size_t texts = texts_of(kinds);
+  return flatten(env, array, *length, flattener, kinds.size() - texts, texts,
+                 [&](std::size_t field, napi_value value) { fail_refused(env, value, kinds[field]); });
 }
 
 double read_number_field(napi_env env, napi_value object, const char* record, const RecordField& field) {
-  // The keys of the record tables are literals, so their views end in a NUL.
-  const char* key = field.key.data();
-  switch (field.kind) {
-    case FieldKind::u32: return read_required_field(env, object, record, key, read_u32);
-    case FieldKind::boolean: return read_required_field(env, object, record, key, read_bool) ? 1.0 : 0.0;
-    case FieldKind::number: return read_required_field(env, object, record, key, read_f64);
-    case FieldKind::text: break;
-  }
-  throw Failure{napi_generic_failure, "a text field read as a number"};
+  return read_required_field(env, object, record, field.key.data(),
+                             [&field](napi_env env, napi_value value) { return number_of(env, value, field.kind); });
 }
 
 }  // namespace common::napi

@@ -91,8 +91,8 @@ napi_value array_element(napi_env env, napi_value array, std::uint32_t index) {
 }
 
 std::vector<std::string> read_string_array(napi_env env, napi_value value) {
-  if (std::optional<std::vector<std::string>> texts = read_strings_in_bulk(env, value)) return std::move(*texts);
-  return read_array(env, value, read_string);
+  return read_array_after(env, value, read_strings_in_bulk(env, value), read_string,
+                          [](FlatFields& fields, std::uint32_t index) { return std::move(fields.texts[index]); });
 }
 
 std::vector<std::string> property_names(napi_env env, napi_value object) {

@@ -10,12 +10,13 @@
 namespace common::napi {
 namespace {
 
-// Evaluated once per environment, at load: the built-ins are captured here.
-constexpr std::string_view route_source = R"js((function () {
+// Evaluated once per environment, at load, and called with Node-API's check of
+// an array (a proxy is none, unlike for Array.isArray, and no trap runs): the
+// built-ins are captured here.
+constexpr std::string_view route_source = R"js((function (isArray) {
 'use strict';
 const ArrayOf = Array;
 const Float64ArrayOf = Float64Array;
-const isArray = Array.isArray;
 const defineProperty = Reflect.defineProperty;
 const sliceOf = Function.prototype.call.bind(String.prototype.slice);
 
@@ -72,18 +73,21 @@ function genericShape(keys) {
   };
 }
 
-// An array of strings as one text and the length of each, a long string
-// apart (its length -1) so that it is not copied twice; anything else (a
-// hole, a wrong kind) answers undefined.
+// An array of strings as one text and the length of each, a longer string
+// apart (its length -1), then the count of texts taken: all of them, or those
+// before the first element that is no string, which closes the array. Joining
+// pays only for short texts: a long one costs more to join and cut again than
+// to read alone. The texts apart are kept in an object with no prototype, so
+// that storing them runs no setter a host put on a prototype.
 function joinStrings(array) {
   const count = array.length;
   const lengths = new Float64ArrayOf(count);
-  const long = new ArrayOf(0);
+  const long = { __proto__: null };
   let longCount = 0;
   let joined = '';
   for (let i = 0; i < count; i++) {
     const text = array[i];
-    if (typeof text !== 'string') return undefined;
+    if (typeof text !== 'string') return [joined, lengths, long, i, text];
     if (text.length > 256) {
       long[longCount++] = text;
       lengths[i] = -1;
@@ -92,7 +96,7 @@ function joinStrings(array) {
       lengths[i] = text.length;
     }
   }
-  return [joined, lengths, long];
+  return [joined, lengths, long, count];
 }
 
 // The arguments as an array: a short array made in one call.
@@ -101,7 +105,7 @@ function packValues(...values) {
 }
 
 return [decodeTape, genericShape, joinStrings, packValues, [ArrayOf, Float64ArrayOf, isArray]];
-})())js";
+}))js";
 
 constexpr std::size_t script_count = 4;
 
@@ -150,10 +154,25 @@ napi_value value_of(napi_env env, napi_ref ref) {
   return value;
 }
 
+// Whether the argument is an array as Node-API sees one.
+napi_value is_array(napi_env env, napi_callback_info info) {
+  std::size_t count = 1;
+  napi_value value;
+  bool answer = false;
+  napi_value result = nullptr;
+  if (napi_get_cb_info(env, info, &count, &value, nullptr, nullptr) == napi_ok && count == 1)
+    napi_is_array(env, value, &answer);
+  napi_get_boolean(env, answer, &result);
+  return result;
+}
+
 }  // namespace
 
 void prepare_scripts(napi_env env) {
-  napi_value made = run(env, route_source);
+  napi_value array_check;
+  check(napi_create_function(env, "isArray", NAPI_AUTO_LENGTH, is_array, nullptr, &array_check),
+        "Failed to create a function");
+  napi_value made = call_script(env, run(env, route_source), {array_check});
   auto scripts = std::make_unique<Scripts>();
   for (std::uint32_t index = 0; index < script_count; ++index)
     scripts->functions[index] = keep(env, element(env, made, index));

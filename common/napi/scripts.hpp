@@ -2,7 +2,7 @@
 // The JS half of the value route (see tape.hpp): a few plain JS functions
 // compiled once per environment when the add-on loads, and kept in the
 // environment's instance data, so that every worker thread has its own. The
-// built-ins they use (Array, Float64Array, Array.isArray, String.prototype.slice,
+// built-ins they use (Array, Float64Array, String.prototype.slice,
 // Reflect.defineProperty) are captured at that moment: nothing user code does
 // to prototypes or globals afterwards changes what they build.
 #include <node_api.h>
@@ -23,7 +23,7 @@ void prepare_scripts(napi_env env);
 enum class Script {
   decode_tape,    // (ops, text, odd, shapes) -> the value the tape holds
   generic_shape,  // (keys) -> a builder of objects with those keys, no compiling
-  join_strings,   // (array) -> [joined, Float64Array of lengths, long texts apart] or undefined
+  join_strings,   // (array) -> [joined, Float64Array of lengths, long texts apart, texts taken, refused]
   pack_values,    // (...values) -> an array of the values
 };
 
@@ -36,7 +36,8 @@ enum class Compile { now, when_met_again };
 
 // The function kept under `name`, compiled from `factory_source()` when it is
 // not kept yet; the source evaluates to a function of the captured built-ins
-// (Array, Float64Array, isArray) that returns the function wanted. Nothing
+// (Array, Float64Array, and isArray: Node-API's check, for which a proxy is no
+// array) that returns the function wanted. Nothing
 // when it is not to be compiled yet, or when the environment keeps
 // `most_compiled` functions already: the caller then takes its uncompiled way.
 napi_value compiled(napi_env env, const std::string& name, const std::function<std::string()>& factory_source,
