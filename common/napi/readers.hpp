@@ -47,6 +47,10 @@ bool read_bool(napi_env env, napi_value value);
 std::uint32_t array_length(napi_env env, napi_value value);
 napi_value array_element(napi_env env, napi_value array, std::uint32_t index);
 
+// Room made ahead for the elements of an array: a sparse array claims a
+// length its elements need not fill, and its first hole fails as a wrong kind.
+inline constexpr std::uint32_t most_reserved_elements = std::uint32_t{1} << 20;
+
 // The elements of a JS array from index `from` up to `length`, in order, read
 // by `read_element(env, value)` onto `elements`.
 template <typename Element, typename ReadElement>
@@ -57,15 +61,12 @@ void read_elements(napi_env env, napi_value array, std::uint32_t from, std::uint
 }
 
 // Every element of a JS array, in order, read by `read_element(env, value)`.
-// Room is made ahead for at most 2^20 elements: a sparse array claims a length
-// its elements need not fill, and its first hole fails as a wrong kind.
 template <typename ReadElement>
 auto read_array(napi_env env, napi_value value, ReadElement&& read_element) {
   using Element = std::invoke_result_t<ReadElement&, napi_env, napi_value>;
-  constexpr std::uint32_t most_reserved = std::uint32_t{1} << 20;
   const std::uint32_t length = array_length(env, value);
   std::vector<Element> elements;
-  elements.reserve(std::min(length, most_reserved));
+  elements.reserve(std::min(length, most_reserved_elements));
   read_elements(env, value, 0, length, elements, read_element);
   return elements;
 }

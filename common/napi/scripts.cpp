@@ -73,41 +73,15 @@ function genericShape(keys) {
   };
 }
 
-// An array of strings as one text and the length of each, a longer string
-// apart (its length -1), then the count of texts taken: all of them, or those
-// before the first element that is no string, which closes the array. Joining
-// pays only for short texts: a long one costs more to join and cut again than
-// to read alone. The texts apart are kept in an object with no prototype, so
-// that storing them runs no setter a host put on a prototype.
-function joinStrings(array) {
-  const count = array.length;
-  const lengths = new Float64ArrayOf(count);
-  const long = { __proto__: null };
-  let longCount = 0;
-  let joined = '';
-  for (let i = 0; i < count; i++) {
-    const text = array[i];
-    if (typeof text !== 'string') return [joined, lengths, long, i, text];
-    if (text.length > 256) {
-      long[longCount++] = text;
-      lengths[i] = -1;
-    } else {
-      joined += text;
-      lengths[i] = text.length;
-    }
-  }
-  return [joined, lengths, long, count];
-}
-
 // The arguments as an array: a short array made in one call.
 function packValues(...values) {
   return values;
 }
 
-return [decodeTape, genericShape, joinStrings, packValues, [ArrayOf, Float64ArrayOf, isArray]];
+return [decodeTape, genericShape, packValues, [ArrayOf, Float64ArrayOf, isArray]];
 }))js";
 
-constexpr std::size_t script_count = 4;
+constexpr std::size_t script_count = 3;
 
 struct Scripts {
   std::array<napi_ref, script_count> functions{};

@@ -23,7 +23,6 @@ void prepare_scripts(napi_env env);
 enum class Script {
   decode_tape,    // (ops, text, odd, shapes) -> the value the tape holds
   generic_shape,  // (keys) -> a builder of objects with those keys, no compiling
-  join_strings,   // (array) -> [joined, Float64Array of lengths, long texts apart, texts taken, refused]
   pack_values,    // (...values) -> an array of the values
 };
 

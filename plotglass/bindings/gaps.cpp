@@ -36,8 +36,11 @@ constexpr auto read_scene_range = [](napi_env env, napi_value value) {
 // Hosts pass thousands of items: read in one step where the bulk way can.
 std::vector<std::pair<std::string, std::uint32_t>> read_scene_items(napi_env env, napi_value value) {
   constexpr std::array<FieldKind, 2> kinds{FieldKind::text, FieldKind::u32};
-  return js::read_array_after(env, value, js::read_tuples_in_bulk(env, value, kinds), read_scene_item,
-                              [](js::FlatFields& fields, std::uint32_t index) {
+  const auto step = [&](std::uint32_t from, std::uint32_t end, std::vector<std::string>& texts) {
+    return js::step_over_tuples(env, value, from, end, kinds, texts);
+  };
+  return js::read_array_in_bulk(env, value, js::tuples_in_bulk, step, read_scene_item,
+                              [](const js::FlatFields& fields, std::uint32_t index) {
                                 return std::pair<std::string, std::uint32_t>(
                                     std::move(fields.texts[index]), static_cast<std::uint32_t>(fields.numbers[index]));
                               });
@@ -45,7 +48,10 @@ std::vector<std::pair<std::string, std::uint32_t>> read_scene_items(napi_env env
 
 std::vector<std::pair<std::uint32_t, std::uint32_t>> read_scene_ranges(napi_env env, napi_value value) {
   constexpr std::array<FieldKind, 2> kinds{FieldKind::u32, FieldKind::u32};
-  return js::read_array_after(env, value, js::read_tuples_in_bulk(env, value, kinds), read_scene_range,
+  const auto step = [&](std::uint32_t from, std::uint32_t end, std::vector<std::string>& texts) {
+    return js::step_over_tuples(env, value, from, end, kinds, texts);
+  };
+  return js::read_array_in_bulk(env, value, js::tuples_in_bulk, step, read_scene_range,
                               [](const js::FlatFields& fields, std::uint32_t index) {
                                 const std::size_t at = std::size_t{index} * 2;
                                 return std::pair<std::uint32_t, std::uint32_t>(
