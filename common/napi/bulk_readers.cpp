@@ -52,8 +52,10 @@ double number_of(napi_env env, napi_value value, FieldKind kind) {
 [[noreturn]] void fail_refused(napi_env env, napi_value value, FieldKind kind, const char* record = nullptr,
                                const char* key = nullptr) {
   const auto read = [kind](napi_env env, napi_value value) {
-    if (kind == FieldKind::text) read_string(env, value);
-    else number_of(env, value, kind);
+    if (kind == FieldKind::text)
+      read_string(env, value);
+    else
+      number_of(env, value, kind);
     return true;
   };
   if (record) {
@@ -75,17 +77,17 @@ void append_field_source(std::string& source, FieldKind kind, std::size_t index)
   const std::string refuse = " return [numbers, joined, lengths, i, " + std::to_string(index) + ", value];\n";
   switch (kind) {
     case FieldKind::number:
-      source += "    if (typeof value !== 'number')" + refuse + "    numbers[p++] = value;\n";
+      source += "      if (typeof value !== 'number')" + refuse + "      numbers[p++] = value;\n";
       break;
     case FieldKind::u32:
-      source += "    if (typeof value !== 'number')" + refuse + "    numbers[p++] = value >>> 0;\n";
+      source += "      if (typeof value !== 'number')" + refuse + "      numbers[p++] = value >>> 0;\n";
       break;
     case FieldKind::boolean:
-      source += "    if (typeof value !== 'boolean')" + refuse + "    numbers[p++] = value ? 1 : 0;\n";
+      source += "      if (typeof value !== 'boolean')" + refuse + "      numbers[p++] = value ? 1 : 0;\n";
       break;
     case FieldKind::text:
-      source += "    if (typeof value !== 'string')" + refuse +
-                "    joined += value;\n    lengths[q++] = value.length;\n";
+      source += "      if (typeof value !== 'string')" + refuse +
+                "      joined += value;\n      lengths[q++] = value.length;\n";
       break;
   }
 }
@@ -127,15 +129,17 @@ std::string flattener_source(const FlattenerParts& parts) {
       "    let p = 0;\n"
       "    let q = 0;\n"
       "    for (let i = from; i < end; i++) {\n"
-      "    const element = elements[i];\n"
-      "    if (" + std::string(parts.element_check) + ") return [numbers, joined, lengths, i, -1, element];\n"
-      "    let value;\n";
+      "      const element = elements[i];\n"
+      "      if (" + std::string(parts.element_check) + ") return [numbers, joined, lengths, i, -1, element];\n"
+      "      let value;\n";
   for (std::size_t index = 0; index < parts.kinds.size(); ++index) {
-    source += "    value = " + parts.accessors[index] + ";\n";
+    source += "      value = " + parts.accessors[index] + ";\n";
     append_field_source(source, parts.kinds[index], index);
   }
-  if (texts > 0)
-    source += "    if (joined.length >= " + std::to_string(most_joined_units) + ") return [numbers, joined, lengths, i + 1];\n";
+  if (texts > 0) {
+    source += "      if (joined.length >= " + std::to_string(most_joined_units) +
+              ") return [numbers, joined, lengths, i + 1];\n";
+  }
   source +=
       "    }\n"
       "    return [numbers, joined, lengths, end];\n"
@@ -224,17 +228,11 @@ void flatten(napi_env env, napi_value flattener, napi_value array, std::uint32_t
               texts_taken);
 }
 
-// The compiled flattener of `parts`, kept under `name`; nothing when there is
-// no room left for it.
-napi_value flattener(napi_env env, const std::string& name, const FlattenerParts& parts) {
-  return compiled(env, name, [&] { return flattener_source(parts); });
-}
-
 }  // namespace
 
 const BulkWay strings_in_bulk{48, 2048};
 const BulkWay records_in_bulk{2, 512};
-const BulkWay tuples_in_bulk{8, 2048};
+const BulkWay tuples_in_bulk{12, 2048};
 
 std::optional<std::uint32_t> bulk_length(napi_env env, napi_value value, std::uint32_t least) {
   bool is_array = false;
@@ -250,7 +248,8 @@ std::optional<BulkStep> step_over_strings(napi_env env, napi_value array, std::u
   static const std::array<std::string, 1> accessors{"element"};
   static const std::string check =
       "typeof element !== 'string' || element.length > " + std::to_string(longest_joined_units);
-  napi_value function = flattener(env, "strings", {check, accessors, kinds, strings_in_bulk.most});
+  napi_value function =
+      compiled(env, "strings", [&] { return flattener_source({check, accessors, kinds, strings_in_bulk.most}); });
   if (!function) return std::nullopt;
   BulkStep step;
   step.next = from;
@@ -263,7 +262,8 @@ std::optional<BulkStep> step_over_strings(napi_env env, napi_value array, std::u
     return step;
   }
   texts.push_back(read_string(env, first));
-  flatten(env, function, array, from + 1, end, 0, 1, [](std::size_t, napi_value) {}, step, texts);
+  flatten(env, function, array, from + 1, end, 0, 1,
+          [&](std::size_t, napi_value value) { fail_refused(env, value, FieldKind::text); }, step, texts);
   return step;
 }
 
@@ -271,15 +271,16 @@ std::optional<BulkStep> step_over_records(napi_env env, napi_value array, std::u
                                           const char* record, std::span<const RecordField> fields,
                                           std::vector<std::string>& texts_taken) {
   std::vector<FieldKind> kinds;
-  std::vector<std::string> accessors;
-  for (const RecordField& field : fields) {
-    kinds.push_back(field.kind);
-    append_string_literal(accessors.emplace_back("element["), field.key);
-    accessors.back() += ']';
-  }
-  napi_value function = flattener(env, std::string("records ") + record,
-                                  {"typeof element !== 'object' || element === null", accessors, kinds,
-                                   records_in_bulk.most});
+  for (const RecordField& field : fields) kinds.push_back(field.kind);
+  napi_value function = compiled(env, std::string("records ") + record, [&] {
+    std::vector<std::string> accessors;
+    for (const RecordField& field : fields) {
+      append_string_literal(accessors.emplace_back("element["), field.key);
+      accessors.back() += ']';
+    }
+    return flattener_source(
+        {"typeof element !== 'object' || element === null", accessors, kinds, records_in_bulk.most});
+  });
   if (!function) return std::nullopt;
   BulkStep step;
   const std::size_t texts = texts_of(kinds);
@@ -294,14 +295,15 @@ std::optional<BulkStep> step_over_records(napi_env env, napi_value array, std::u
 std::optional<BulkStep> step_over_tuples(napi_env env, napi_value array, std::uint32_t from, std::uint32_t end,
                                          std::span<const FieldKind> kinds, std::vector<std::string>& texts_taken) {
   std::string name = "tuples";
-  std::vector<std::string> accessors;
-  for (std::size_t index = 0; index < kinds.size(); ++index) {
-    name += ' ' + std::to_string(static_cast<int>(kinds[index]));
-    accessors.push_back("element[" + std::to_string(index) + "]");
-  }
-  // isArray is Node-API's: a proxy is no array, and none of its traps runs.
-  const std::string check = "!isArray(element) || element.length < " + std::to_string(kinds.size());
-  napi_value function = flattener(env, name, {check, accessors, kinds, tuples_in_bulk.most});
+  for (const FieldKind kind : kinds) name += ' ' + std::to_string(static_cast<int>(kind));
+  napi_value function = compiled(env, name, [&] {
+    std::vector<std::string> accessors;
+    for (std::size_t index = 0; index < kinds.size(); ++index)
+      accessors.push_back("element[" + std::to_string(index) + "]");
+    // isArray is Node-API's: a proxy is no array, and none of its traps runs.
+    const std::string check = "!isArray(element) || element.length < " + std::to_string(kinds.size());
+    return flattener_source({check, accessors, kinds, tuples_in_bulk.most});
+  });
   if (!function) return std::nullopt;
   BulkStep step;
   const std::size_t texts = texts_of(kinds);

@@ -1,14 +1,13 @@
 #pragma once
-// Large inputs read in one step. A JS function compiled once per environment
-// (scripts.hpp) flattens an array into one joined text and one Float64Array,
-// which C++ reads with a few calls instead of a few per element. Only a plain
-// array (no proxy) long enough for the step to pay (each reader has its
-// least length) and of at most `most_for_bulk` elements takes this way. The
-// flattener reads what element-by-element reading reads, in the same order,
-// and stops at the first thing unusual (a hole read as a wrong kind, a wrong
-// kind, a missing field, an element that is not a record or a plain array):
-// a field it refuses fails here as its reader fails it, and an element it
-// refuses, as read, goes to the element reader, which reads on from there.
+// Long arrays read in steps. A JS function compiled once per environment
+// (scripts.hpp) flattens a step's elements into one joined text and numbers
+// kept with it, which C++ reads with a few calls instead of a few per element.
+// Only a plain array (no proxy) long enough for a step to pay takes this way.
+// A step reads what element-by-element reading reads, in the same order, and
+// stops at the first thing unusual (a hole read as a wrong kind, a wrong kind,
+// a missing field, an element that is no record or no plain array): a field
+// it refuses fails there as its reader fails it, and an element it refuses,
+// as read, goes to the element reader, which reads on from there.
 #include <node_api.h>
 
 #include <algorithm>

@@ -87,8 +87,8 @@ std::optional<napi_value> read_keyed_property(napi_env env, napi_value object, s
 // nothing when absent; a failure of `read` is decorated with the record and
 // field names.
 template <typename Read>
-auto optional_field_of(napi_env env, std::optional<napi_value> value, const char* record, const char* key,
-                       Read&& read) -> std::optional<std::invoke_result_t<Read&, napi_env, napi_value>> {
+auto optional_field_of(napi_env env, std::optional<napi_value> value, const char* record, const char* key, Read&& read)
+    -> std::optional<std::invoke_result_t<Read&, napi_env, napi_value>> {
   if (!value) return std::nullopt;
   try {
     return read(env, *value);

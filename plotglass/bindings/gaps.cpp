@@ -39,11 +39,11 @@ std::vector<std::pair<std::string, std::uint32_t>> read_scene_items(napi_env env
   const auto step = [&](std::uint32_t from, std::uint32_t end, std::vector<std::string>& texts) {
     return js::step_over_tuples(env, value, from, end, kinds, texts);
   };
-  return js::read_array_in_bulk(env, value, js::tuples_in_bulk, step, read_scene_item,
-                              [](const js::FlatFields& fields, std::uint32_t index) {
-                                return std::pair<std::string, std::uint32_t>(
-                                    std::move(fields.texts[index]), static_cast<std::uint32_t>(fields.numbers[index]));
-                              });
+  return js::read_array_in_bulk(
+      env, value, js::tuples_in_bulk, step, read_scene_item, [](const js::FlatFields& fields, std::uint32_t index) {
+        return std::pair<std::string, std::uint32_t>(std::move(fields.texts[index]),
+                                                     static_cast<std::uint32_t>(fields.numbers[index]));
+      });
 }
 
 std::vector<std::pair<std::uint32_t, std::uint32_t>> read_scene_ranges(napi_env env, napi_value value) {
@@ -51,13 +51,12 @@ std::vector<std::pair<std::uint32_t, std::uint32_t>> read_scene_ranges(napi_env 
   const auto step = [&](std::uint32_t from, std::uint32_t end, std::vector<std::string>& texts) {
     return js::step_over_tuples(env, value, from, end, kinds, texts);
   };
-  return js::read_array_in_bulk(env, value, js::tuples_in_bulk, step, read_scene_range,
-                              [](const js::FlatFields& fields, std::uint32_t index) {
-                                const std::size_t at = std::size_t{index} * 2;
-                                return std::pair<std::uint32_t, std::uint32_t>(
-                                    static_cast<std::uint32_t>(fields.numbers[at]),
-                                    static_cast<std::uint32_t>(fields.numbers[at + 1]));
-                              });
+  return js::read_array_in_bulk(
+      env, value, js::tuples_in_bulk, step, read_scene_range, [](const js::FlatFields& fields, std::uint32_t index) {
+        const std::size_t at = std::size_t{index} * 2;
+        return std::pair<std::uint32_t, std::uint32_t>(static_cast<std::uint32_t>(fields.numbers[at]),
+                                                       static_cast<std::uint32_t>(fields.numbers[at + 1]));
+      });
 }
 
 namespace gap_analysis = plotglass::continuity::gap_analysis;
