@@ -59,7 +59,8 @@ struct BulkStep {
   napi_value refused = nullptr;
 };
 
-// Strings: the texts are the fields.
+// Strings, each its own text field; a step starts only at a short text (an
+// array of long texts costs less read element by element).
 std::optional<BulkStep> step_over_strings(napi_env env, napi_value array, std::uint32_t from, std::uint32_t end,
                                           std::vector<std::string>& texts);
 
@@ -133,6 +134,28 @@ auto read_array_in_bulk(napi_env env, napi_value array, BulkWay way, Step&& step
   }
   read_elements(env, array, index, *length, elements, read_element);
   return elements;
+}
+
+// Every record of `array`, read as read_array(env, array, read_element) reads
+// them, in bulk where it pays: `make(fields, index)` makes a record of the
+// fields a step took.
+template <typename ReadElement, typename Make>
+auto read_records(napi_env env, napi_value array, const char* record, std::span<const RecordField> fields,
+                  ReadElement&& read_element, Make&& make) {
+  const auto step = [&](std::uint32_t from, std::uint32_t end, std::vector<std::string>& texts) {
+    return step_over_records(env, array, from, end, record, fields, texts);
+  };
+  return read_array_in_bulk(env, array, records_in_bulk, step, read_element, make);
+}
+
+// The same for tuples of the given kinds.
+template <typename ReadElement, typename Make>
+auto read_tuples(napi_env env, napi_value array, std::span<const FieldKind> kinds, ReadElement&& read_element,
+                 Make&& make) {
+  const auto step = [&](std::uint32_t from, std::uint32_t end, std::vector<std::string>& texts) {
+    return step_over_tuples(env, array, from, end, kinds, texts);
+  };
+  return read_array_in_bulk(env, array, tuples_in_bulk, step, read_element, make);
 }
 
 }  // namespace common::napi

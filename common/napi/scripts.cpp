@@ -134,8 +134,7 @@ napi_value is_array(napi_env env, napi_callback_info info) {
   napi_value value;
   bool answer = false;
   napi_value result = nullptr;
-  if (napi_get_cb_info(env, info, &count, &value, nullptr, nullptr) == napi_ok && count == 1)
-    napi_is_array(env, value, &answer);
+  if (napi_get_cb_info(env, info, &count, &value, nullptr, nullptr) == napi_ok) napi_is_array(env, value, &answer);
   napi_get_boolean(env, answer, &result);
   return result;
 }

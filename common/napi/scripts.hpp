@@ -36,9 +36,9 @@ enum class Compile { now, when_met_again };
 // The function kept under `name`, compiled from `factory_source()` when it is
 // not kept yet; the source evaluates to a function of the captured built-ins
 // (Array, Float64Array, and isArray: Node-API's check, for which a proxy is no
-// array) that returns the function wanted. Nothing
-// when it is not to be compiled yet, or when the environment keeps
-// `most_compiled` functions already: the caller then takes its uncompiled way.
+// array) that returns the function wanted. Nothing when it is not to be
+// compiled yet, or when the environment keeps `most_compiled` functions
+// already: the caller then takes its uncompiled way.
 napi_value compiled(napi_env env, const std::string& name, const std::function<std::string()>& factory_source,
                     Compile when = Compile::now);
 

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,30 +32,22 @@ constexpr auto read_scene_range = [](napi_env env, napi_value value) {
   return std::pair<std::uint32_t, std::uint32_t>(from, to);
 };
 
-// Hosts pass thousands of items: read in one step where the bulk way can.
+// Hosts pass thousands of items: read in bulk where it pays.
 std::vector<std::pair<std::string, std::uint32_t>> read_scene_items(napi_env env, napi_value value) {
   constexpr std::array<FieldKind, 2> kinds{FieldKind::text, FieldKind::u32};
-  const auto step = [&](std::uint32_t from, std::uint32_t end, std::vector<std::string>& texts) {
-    return js::step_over_tuples(env, value, from, end, kinds, texts);
-  };
-  return js::read_array_in_bulk(
-      env, value, js::tuples_in_bulk, step, read_scene_item, [](const js::FlatFields& fields, std::uint32_t index) {
-        return std::pair<std::string, std::uint32_t>(std::move(fields.texts[index]),
-                                                     static_cast<std::uint32_t>(fields.numbers[index]));
-      });
+  return js::read_tuples(env, value, kinds, read_scene_item, [](const js::FlatFields& fields, std::uint32_t index) {
+    return std::pair<std::string, std::uint32_t>(std::move(fields.texts[index]),
+                                                 static_cast<std::uint32_t>(fields.numbers[index]));
+  });
 }
 
 std::vector<std::pair<std::uint32_t, std::uint32_t>> read_scene_ranges(napi_env env, napi_value value) {
   constexpr std::array<FieldKind, 2> kinds{FieldKind::u32, FieldKind::u32};
-  const auto step = [&](std::uint32_t from, std::uint32_t end, std::vector<std::string>& texts) {
-    return js::step_over_tuples(env, value, from, end, kinds, texts);
-  };
-  return js::read_array_in_bulk(
-      env, value, js::tuples_in_bulk, step, read_scene_range, [](const js::FlatFields& fields, std::uint32_t index) {
-        const std::size_t at = std::size_t{index} * 2;
-        return std::pair<std::uint32_t, std::uint32_t>(static_cast<std::uint32_t>(fields.numbers[at]),
-                                                       static_cast<std::uint32_t>(fields.numbers[at + 1]));
-      });
+  return js::read_tuples(env, value, kinds, read_scene_range, [](const js::FlatFields& fields, std::uint32_t index) {
+    const std::size_t at = std::size_t{index} * 2;
+    return std::pair<std::uint32_t, std::uint32_t>(static_cast<std::uint32_t>(fields.numbers[at]),
+                                                   static_cast<std::uint32_t>(fields.numbers[at + 1]));
+  });
 }
 
 namespace gap_analysis = plotglass::continuity::gap_analysis;

@@ -99,11 +99,8 @@ pacing::PacingMetrics read_pacing_metrics_input(napi_env env, napi_value value) 
 }
 
 std::vector<pacing::PacingMetrics> read_pacing_metrics_inputs(napi_env env, napi_value value) {
-  const auto step = [&](std::uint32_t from, std::uint32_t end, std::vector<std::string>& texts) {
-    return common::napi::step_over_records(env, value, from, end, pacing_metrics_record, pacing_metrics_fields, texts);
-  };
-  return common::napi::read_array_in_bulk(
-      env, value, common::napi::records_in_bulk, step, read_pacing_metrics_input,
+  return common::napi::read_records(
+      env, value, pacing_metrics_record, pacing_metrics_fields, read_pacing_metrics_input,
       [](const common::napi::FlatFields& fields, std::uint32_t index) {
         return metrics_from(fields.numbers.data() + std::size_t{index} * pacing_metrics_fields.size());
       });
