@@ -1,6 +1,7 @@
 #include "common/napi/bulk_readers.hpp"
 
 #include <algorithm>
+#include <array>
 
 #include "common/napi/failure.hpp"
 #include "common/napi/readers.hpp"
@@ -10,15 +11,17 @@
 namespace common::napi {
 namespace {
 
-// Whether the value is a plain array long enough for the bulk way, and short
-// enough that its flat copy cannot fail for want of memory where reading it
-// element by element would not (a sparse array of length 2^32 - 1).
-bool worth_bulk(napi_env env, napi_value value) {
-  bool is_array = false;
-  if (napi_is_array(env, value, &is_array) != napi_ok || !is_array) return false;
-  std::uint32_t length = 0;
-  return napi_get_array_length(env, value, &length) == napi_ok && length >= least_for_bulk &&
-         length <= most_for_bulk;
+// A text of the strings reader is joined only when it has at most
+// `longest_joined_units` UTF-16 units, and a step that reads texts stops once
+// it has joined `most_joined_units`: joining a longer text, or into a longer
+// one, costs more than reading it alone.
+constexpr std::uint32_t longest_joined_units = 64;
+constexpr std::uint32_t most_joined_units = 16384;
+
+napi_value make_u32(napi_env env, std::uint32_t number) {
+  napi_value value;
+  check(napi_create_uint32(env, number, &value), "Failed to create a number");
+  return value;
 }
 
 bool is_undefined(napi_env env, napi_value value) { return read_type(env, value) == napi_undefined; }
@@ -32,71 +35,138 @@ std::span<const double> doubles_of(napi_env env, napi_value typed_array) {
   return {static_cast<const double*>(data), length};
 }
 
-// The JS of one field: `value` checked and stored; a text joins `joined`.
-void append_field_source(std::string& source, FieldKind kind) {
+// A value read as a field of `kind` that is no text, as a double.
+double number_of(napi_env env, napi_value value, FieldKind kind) {
   switch (kind) {
-    case FieldKind::number: source += "  if (typeof value !== 'number') return undefined;\n  numbers[p++] = value;\n"; break;
-    case FieldKind::u32: source += "  if (typeof value !== 'number') return undefined;\n  numbers[p++] = value >>> 0;\n"; break;
+    case FieldKind::u32: return read_u32(env, value);
+    case FieldKind::boolean: return read_bool(env, value) ? 1.0 : 0.0;
+    case FieldKind::number: return read_f64(env, value);
+    case FieldKind::text: break;
+  }
+  throw Failure{napi_generic_failure, "a text field read as a number"};
+}
+
+// A flattener stops at a field only for a value that the field's reader
+// refuses: read by that reader (a record's field decorated, undefined
+// missing), it fails as element-by-element reading fails it.
+[[noreturn]] void fail_refused(napi_env env, napi_value value, FieldKind kind, const char* record = nullptr,
+                               const char* key = nullptr) {
+  const auto read = [kind](napi_env env, napi_value value) {
+    if (kind == FieldKind::text)
+      read_string(env, value);
+    else
+      number_of(env, value, kind);
+    return true;
+  };
+  if (record) {
+    const std::optional<napi_value> given = is_undefined(env, value) ? std::nullopt : std::optional(value);
+    required_field_of(env, given, record, key, read);
+  } else {
+    read(env, value);
+  }
+  throw Failure{napi_generic_failure, "a value the bulk reader refused passed its reader"};
+}
+
+std::size_t texts_of(std::span<const FieldKind> kinds) {
+  return static_cast<std::size_t>(std::count(kinds.begin(), kinds.end(), FieldKind::text));
+}
+
+// The JS of one field: `value` checked and stored; a text joins `joined`. A
+// value refused closes the answer with the field's index and the value.
+void append_field_source(std::string& source, FieldKind kind, std::size_t index) {
+  const std::string refuse = " return [numbers, joined, lengths, i, " + std::to_string(index) + ", value];\n";
+  switch (kind) {
+    case FieldKind::number:
+      source += "      if (typeof value !== 'number')" + refuse + "      numbers[p++] = value;\n";
+      break;
+    case FieldKind::u32:
+      source += "      if (typeof value !== 'number')" + refuse + "      numbers[p++] = value >>> 0;\n";
+      break;
     case FieldKind::boolean:
-      source += "  if (typeof value !== 'boolean') return undefined;\n  numbers[p++] = value ? 1 : 0;\n";
+      source += "      if (typeof value !== 'boolean')" + refuse + "      numbers[p++] = value ? 1 : 0;\n";
       break;
     case FieldKind::text:
-      source += "  if (typeof value !== 'string') return undefined;\n  joined += value;\n  lengths[q++] = value.length;\n";
+      source += "      if (typeof value !== 'string')" + refuse +
+                "      joined += value;\n      lengths[q++] = value.length;\n";
       break;
   }
 }
 
-// `(elements) => [numbers, joined, lengths, elements seen] | undefined`, each
-// element checked by `element_check` and its fields read by `accessors`.
-std::string flattener_source(std::string_view element_check, std::span<const std::string> accessors,
-                             std::span<const FieldKind> kinds) {
-  std::size_t texts = 0;
-  for (const FieldKind kind : kinds) texts += kind == FieldKind::text ? 1 : 0;
+// How a compiled flattener reads an element: refused by `element_check`,
+// field i read by `accessors[i]` (JS of `element`) as `kinds[i]`; `most`
+// elements at most in a step.
+struct FlattenerParts {
+  std::string_view element_check;
+  std::span<const std::string> accessors;
+  std::span<const FieldKind> kinds;
+  std::uint32_t most;
+};
+
+// `(elements, from, end) => [numbers, joined, lengths, next]`: the fields of
+// elements[from] to elements[end - 1], up to the one that filled
+// `most_joined_units` units of texts; an element refused, or a field refused,
+// closes the answer with the field's index (-1 for the element itself) and
+// the value refused. The numbers and lengths are written into arrays kept with
+// the flattener, so that a step makes none, unless a getter it runs calls it
+// again: that call makes its own.
+std::string flattener_source(const FlattenerParts& parts) {
+  const std::size_t texts = texts_of(parts.kinds);
+  const std::string numbers = std::to_string(parts.kinds.size() - texts);
+  const std::string lengths = std::to_string(texts);
+  const std::string most = std::to_string(parts.most);
   std::string source =
-      "(function (ArrayOf, Float64ArrayOf, isArray) { return function (elements) {\n"
-      "const count = elements.length;\n"
-      "const numbers = new Float64ArrayOf(count * " + std::to_string(kinds.size() - texts) + ");\n"
-      "const lengths = new Float64ArrayOf(count * " + std::to_string(texts) + ");\n"
-      "const seen = new ArrayOf(count);\n"
-      "let joined = '';\n"
-      "let p = 0;\n"
-      "let q = 0;\n"
-      "for (let i = 0; i < count; i++) {\n"
-      "  const element = elements[i];\n"
-      "  if (" + std::string(element_check) + ") return undefined;\n"
-      "  seen[i] = element;\n"
-      "  let value;\n";
-  for (std::size_t index = 0; index < kinds.size(); ++index) {
-    source += "  value = element[" + accessors[index] + "];\n";
-    append_field_source(source, kinds[index]);
+      "(function (ArrayOf, Float64ArrayOf, isArray) {\n"
+      "const keptNumbers = new Float64ArrayOf(" + most + " * " + numbers + ");\n"
+      "const keptLengths = new Float64ArrayOf(" + most + " * " + lengths + ");\n"
+      "let busy = false;\n"
+      "return function (elements, from, end) {\n"
+      "  const nested = busy;\n"
+      "  busy = true;\n"
+      "  try {\n"
+      "    const numbers = nested ? new Float64ArrayOf((end - from) * " + numbers + ") : keptNumbers;\n"
+      "    const lengths = nested ? new Float64ArrayOf((end - from) * " + lengths + ") : keptLengths;\n"
+      "    let joined = '';\n"
+      "    let p = 0;\n"
+      "    let q = 0;\n"
+      "    for (let i = from; i < end; i++) {\n"
+      "      const element = elements[i];\n"
+      "      if (" + std::string(parts.element_check) + ") return [numbers, joined, lengths, i, -1, element];\n"
+      "      let value;\n";
+  for (std::size_t index = 0; index < parts.kinds.size(); ++index) {
+    source += "      value = " + parts.accessors[index] + ";\n";
+    append_field_source(source, parts.kinds[index], index);
   }
-  source += "}\nreturn [numbers, joined, lengths, seen];\n}; })";
+  if (texts > 0) {
+    source += "      if (joined.length >= " + std::to_string(most_joined_units) +
+              ") return [numbers, joined, lengths, i + 1];\n";
+  }
+  source +=
+      "    }\n"
+      "    return [numbers, joined, lengths, end];\n"
+      "  } finally {\n"
+      "    busy = nested;\n"
+      "  }\n"
+      "};\n"
+      "})";
   return source;
 }
 
 // The joined text's UTF-8 (as Node-API writes it: a lone surrogate as
-// U+FFFD) cut into pieces of the given UTF-16 lengths. A surrogate pair cut
-// in two is two lone surrogates, as each piece read alone would give. A
-// length of -1 is the next of `apart`, read alone.
-std::vector<std::string> split_texts(napi_env env, napi_value joined, std::span<const double> lengths,
-                                     napi_value apart = nullptr) {
+// U+FFFD) cut into pieces of the given UTF-16 lengths, appended to `texts`. A
+// surrogate pair cut in two is two lone surrogates, as each piece read alone
+// would give.
+void split_texts(napi_env env, napi_value joined, std::span<const double> lengths, std::vector<std::string>& texts) {
   const std::string bytes = read_string(env, joined);
   // Every UTF-16 unit beyond ASCII takes more than one byte of UTF-8: as many
   // bytes as units is an ASCII text, cut where the lengths say.
   std::size_t joined_units = 0;
-  for (const double length : lengths) joined_units += length < 0 ? 0 : static_cast<std::size_t>(length);
+  for (const double length : lengths) joined_units += static_cast<std::size_t>(length);
   const bool ascii = joined_units == bytes.size();
   constexpr std::string_view replacement = "\xEF\xBF\xBD";
-  std::vector<std::string> texts;
-  texts.reserve(lengths.size());
+  texts.reserve(texts.size() + lengths.size());
   std::size_t pos = 0;
   bool low_half_pending = false;  // the previous piece ended inside a pair
-  std::uint32_t next_apart = 0;
   for (const double length : lengths) {
-    if (length < 0) {
-      texts.push_back(read_string(env, array_element(env, apart, next_apart++)));
-      continue;
-    }
     auto units = static_cast<std::size_t>(length);
     if (ascii) {
       texts.emplace_back(bytes, pos, units);
@@ -134,79 +204,117 @@ std::vector<std::string> split_texts(napi_env env, napi_value joined, std::span<
     }
     if (!low_half_pending) text.append(bytes, from, pos - from);
   }
-  return texts;
 }
 
-// Runs a compiled flattener; `plain_arrays` asks that every element be an
-// array as Node-API sees one (a proxy is not).
-std::optional<FlatFields> flatten(napi_env env, napi_value array, napi_value flattener, bool plain_arrays) {
-  if (!flattener) return std::nullopt;
-  napi_value flat = call_script(env, flattener, {array});
-  if (is_undefined(env, flat)) return std::nullopt;
-  if (plain_arrays) {
-    napi_value seen = array_element(env, flat, 3);
-    const std::uint32_t count = array_length(env, seen);
-    for (std::uint32_t index = 0; index < count; ++index) {
-      bool is_array = false;
-      check(napi_is_array(env, array_element(env, seen, index), &is_array), "Failed to check an array");
-      if (!is_array) return std::nullopt;
-    }
+// Runs a compiled flattener over elements[from] to elements[end - 1] of an
+// array, each of `numbers` numbers and `texts` texts, onto `step` and
+// `texts_taken`; a field it refused, `refused(field, value)` fails as its
+// reader fails it.
+template <typename Refused>
+void flatten(napi_env env, napi_value flattener, napi_value array, std::uint32_t from, std::uint32_t end,
+             std::size_t numbers, std::size_t texts, Refused&& refused, BulkStep& step,
+             std::vector<std::string>& texts_taken) {
+  napi_value flat = call_script(env, flattener, {array, make_u32(env, from), make_u32(env, end)});
+  step.next = read_u32(env, array_element(env, flat, 3));
+  if (array_length(env, flat) > 4) {
+    const std::int32_t field = read_i32(env, array_element(env, flat, 4));
+    napi_value value = array_element(env, flat, 5);
+    if (field >= 0) refused(static_cast<std::size_t>(field), value);
+    step.refused = value;
   }
-  return FlatFields{doubles_of(env, array_element(env, flat, 0)),
-                    split_texts(env, array_element(env, flat, 1), doubles_of(env, array_element(env, flat, 2)))};
+  const std::size_t taken = step.next - from;
+  step.numbers = doubles_of(env, array_element(env, flat, 0)).first(numbers * taken);
+  split_texts(env, array_element(env, flat, 1), doubles_of(env, array_element(env, flat, 2)).first(texts * taken),
+              texts_taken);
 }
 
 }  // namespace
 
-std::optional<std::vector<std::string>> read_strings_in_bulk(napi_env env, napi_value array) {
-  if (!worth_bulk(env, array)) return std::nullopt;
-  napi_value joined = call_script(env, script(env, Script::join_strings), {array});
-  if (is_undefined(env, joined)) return std::nullopt;
-  return split_texts(env, array_element(env, joined, 0), doubles_of(env, array_element(env, joined, 1)),
-                     array_element(env, joined, 2));
+const BulkWay strings_in_bulk{48, 2048};
+const BulkWay records_in_bulk{2, 512};
+const BulkWay tuples_in_bulk{12, 2048};
+
+std::optional<std::uint32_t> bulk_length(napi_env env, napi_value value, std::uint32_t least) {
+  bool is_array = false;
+  if (napi_is_array(env, value, &is_array) != napi_ok || !is_array) return std::nullopt;
+  std::uint32_t length = 0;
+  if (napi_get_array_length(env, value, &length) != napi_ok || length < least) return std::nullopt;
+  return length;
 }
 
-std::optional<FlatFields> read_records_in_bulk(napi_env env, napi_value array, std::string_view name,
-                                               std::span<const RecordField> fields) {
-  if (!worth_bulk(env, array)) return std::nullopt;
-  std::vector<std::string> accessors;
+std::optional<BulkStep> step_over_strings(napi_env env, napi_value array, std::uint32_t from, std::uint32_t end,
+                                          std::vector<std::string>& texts) {
+  constexpr std::array<FieldKind, 1> kinds{FieldKind::text};
+  static const std::array<std::string, 1> accessors{"element"};
+  static const std::string check =
+      "typeof element !== 'string' || element.length > " + std::to_string(longest_joined_units);
+  napi_value function =
+      compiled(env, "strings", [&] { return flattener_source({check, accessors, kinds, strings_in_bulk.most}); });
+  if (!function) return std::nullopt;
+  BulkStep step;
+  step.next = from;
+  // A step starts only at a short text: an array of long texts is read
+  // element by element, with no call into JS.
+  napi_value first = array_element(env, array, from);
+  std::size_t units = 0;
+  if (napi_get_value_string_utf16(env, first, nullptr, 0, &units) != napi_ok || units > longest_joined_units) {
+    step.refused = first;
+    return step;
+  }
+  texts.push_back(read_string(env, first));
+  flatten(env, function, array, from + 1, end, 0, 1,
+          [&](std::size_t, napi_value value) { fail_refused(env, value, FieldKind::text); }, step, texts);
+  return step;
+}
+
+std::optional<BulkStep> step_over_records(napi_env env, napi_value array, std::uint32_t from, std::uint32_t end,
+                                          const char* record, std::span<const RecordField> fields,
+                                          std::vector<std::string>& texts_taken) {
   std::vector<FieldKind> kinds;
-  for (const RecordField& field : fields) {
-    std::string& accessor = accessors.emplace_back();
-    append_string_literal(accessor, field.key);
-    kinds.push_back(field.kind);
-  }
-  const auto source = [&] {
-    return flattener_source("typeof element !== 'object' || element === null", accessors, kinds);
-  };
-  return flatten(env, array, compiled(env, "records " + std::string(name), source), false);
+  for (const RecordField& field : fields) kinds.push_back(field.kind);
+  napi_value function = compiled(env, std::string("records ") + record, [&] {
+    std::vector<std::string> accessors;
+    for (const RecordField& field : fields) {
+      append_string_literal(accessors.emplace_back("element["), field.key);
+      accessors.back() += ']';
+    }
+    return flattener_source(
+        {"typeof element !== 'object' || element === null", accessors, kinds, records_in_bulk.most});
+  });
+  if (!function) return std::nullopt;
+  BulkStep step;
+  const std::size_t texts = texts_of(kinds);
+  flatten(env, function, array, from, end, kinds.size() - texts, texts,
+          [&](std::size_t field, napi_value value) {
+            fail_refused(env, value, kinds[field], record, fields[field].key.data());
+          },
+          step, texts_taken);
+  return step;
 }
 
-std::optional<FlatFields> read_tuples_in_bulk(napi_env env, napi_value array, std::span<const FieldKind> kinds) {
-  if (!worth_bulk(env, array)) return std::nullopt;
-  std::vector<std::string> accessors;
+std::optional<BulkStep> step_over_tuples(napi_env env, napi_value array, std::uint32_t from, std::uint32_t end,
+                                         std::span<const FieldKind> kinds, std::vector<std::string>& texts_taken) {
   std::string name = "tuples";
-  for (std::size_t index = 0; index < kinds.size(); ++index) {
-    accessors.push_back(std::to_string(index));
-    name += ' ' + std::to_string(static_cast<int>(kinds[index]));
-  }
-  const auto source = [&] {
-    return flattener_source("!isArray(element) || element.length < " + std::to_string(kinds.size()), accessors,
-                            kinds);
-  };
-  return flatten(env, array, compiled(env, name, source), true);
+  for (const FieldKind kind : kinds) name += ' ' + std::to_string(static_cast<int>(kind));
+  napi_value function = compiled(env, name, [&] {
+    std::vector<std::string> accessors;
+    for (std::size_t index = 0; index < kinds.size(); ++index)
+      accessors.push_back("element[" + std::to_string(index) + "]");
+    // isArray is Node-API's: a proxy is no array, and none of its traps runs.
+    const std::string check = "!isArray(element) || element.length < " + std::to_string(kinds.size());
+    return flattener_source({check, accessors, kinds, tuples_in_bulk.most});
+  });
+  if (!function) return std::nullopt;
+  BulkStep step;
+  const std::size_t texts = texts_of(kinds);
+  flatten(env, function, array, from, end, kinds.size() - texts, texts,
+          [&](std::size_t field, napi_value value) { fail_refused(env, value, kinds[field]); }, step, texts_taken);
+  return step;
 }
 
 double read_number_field(napi_env env, napi_value object, const char* record, const RecordField& field) {
-  // The keys of the record tables are literals, so their views end in a NUL.
-  const char* key = field.key.data();
-  switch (field.kind) {
-    case FieldKind::u32: return read_required_field(env, object, record, key, read_u32);
-    case FieldKind::boolean: return read_required_field(env, object, record, key, read_bool) ? 1.0 : 0.0;
-    case FieldKind::number: return read_required_field(env, object, record, key, read_f64);
-    case FieldKind::text: break;
-  }
-  throw Failure{napi_generic_failure, "a text field read as a number"};
+  return read_required_field(env, object, record, field.key.data(),
+                             [&field](napi_env env, napi_value value) { return number_of(env, value, field.kind); });
 }
 
 }  // namespace common::napi

@@ -106,8 +106,12 @@ napi_value array_element(napi_env env, napi_value array, std::uint32_t index) {
 }
 
 std::vector<std::string> read_string_array(napi_env env, napi_value value) {
-  if (std::optional<std::vector<std::string>> texts = read_strings_in_bulk(env, value)) return std::move(*texts);
-  return read_array(env, value, read_string);
+  return read_array_in_bulk(
+      env, value, strings_in_bulk,
+      [&](std::uint32_t from, std::uint32_t end, std::vector<std::string>& texts) {
+        return step_over_strings(env, value, from, end, texts);
+      },
+      read_string, TextsAreElements{});
 }
 
 std::vector<std::string> property_names(napi_env env, napi_value object, std::string_view kind) {

@@ -48,18 +48,27 @@ bool read_bool(napi_env env, napi_value value);
 std::uint32_t array_length(napi_env env, napi_value value);
 napi_value array_element(napi_env env, napi_value array, std::uint32_t index);
 
+// Room made ahead for the elements of an array: a sparse array claims a
+// length its elements need not fill, and its first hole fails as a wrong kind.
+inline constexpr std::uint32_t most_reserved_elements = std::uint32_t{1} << 20;
+
+// The elements of a JS array from index `from` up to `length`, in order, read
+// by `read_element(env, value)` onto `elements`.
+template <typename Element, typename ReadElement>
+void read_elements(napi_env env, napi_value array, std::uint32_t from, std::uint32_t length,
+                   std::vector<Element>& elements, ReadElement& read_element) {
+  for (std::uint32_t index = from; index < length; ++index)
+    elements.push_back(read_element(env, array_element(env, array, index)));
+}
+
 // Every element of a JS array, in order, read by `read_element(env, value)`.
-// Room is made ahead for at most 2^20 elements: a sparse array claims a length
-// its elements need not fill, and its first hole fails as a wrong kind.
 template <typename ReadElement>
 auto read_array(napi_env env, napi_value value, ReadElement&& read_element) {
   using Element = std::invoke_result_t<ReadElement&, napi_env, napi_value>;
-  constexpr std::uint32_t most_reserved = std::uint32_t{1} << 20;
   const std::uint32_t length = array_length(env, value);
   std::vector<Element> elements;
-  elements.reserve(std::min(length, most_reserved));
-  for (std::uint32_t index = 0; index < length; ++index)
-    elements.push_back(read_element(env, array_element(env, value, index)));
+  elements.reserve(std::min(length, most_reserved_elements));
+  read_elements(env, value, 0, length, elements, read_element);
   return elements;
 }
 
@@ -80,12 +89,12 @@ std::optional<napi_value> read_property(napi_env env, napi_value object, const c
 // The same for a key of any content (a U+0000 inside is kept).
 std::optional<napi_value> read_keyed_property(napi_env env, napi_value object, std::string_view key);
 
-// A field of a record read from a JS object: nothing when absent or undefined;
-// a failure of `read` is decorated with the record and field names.
+// A field of a record, its value already read (nothing when it is undefined):
+// nothing when absent; a failure of `read` is decorated with the record and
+// field names.
 template <typename Read>
-auto read_optional_field(napi_env env, napi_value object, const char* record, const char* key, Read&& read)
+auto optional_field_of(napi_env env, std::optional<napi_value> value, const char* record, const char* key, Read&& read)
     -> std::optional<std::invoke_result_t<Read&, napi_env, napi_value>> {
-  const std::optional<napi_value> value = read_property(env, object, record, key);
   if (!value) return std::nullopt;
   try {
     return read(env, *value);
@@ -94,12 +103,25 @@ auto read_optional_field(napi_env env, napi_value object, const char* record, co
   }
 }
 
+// As optional_field_of, but an absent field fails with "Missing field `key`".
+template <typename Read>
+auto required_field_of(napi_env env, std::optional<napi_value> value, const char* record, const char* key,
+                       Read&& read) {
+  auto field = optional_field_of(env, value, record, key, std::forward<Read>(read));
+  if (!field) throw Failure{napi_invalid_arg, std::string("Missing field `") + key + "`"};
+  return std::move(*field);
+}
+
+// A field of a record read from a JS object, as optional_field_of answers.
+template <typename Read>
+auto read_optional_field(napi_env env, napi_value object, const char* record, const char* key, Read&& read) {
+  return optional_field_of(env, read_property(env, object, record, key), record, key, std::forward<Read>(read));
+}
+
 // As read_optional_field, but an absent field fails with "Missing field `key`".
 template <typename Read>
 auto read_required_field(napi_env env, napi_value object, const char* record, const char* key, Read&& read) {
-  auto value = read_optional_field(env, object, record, key, std::forward<Read>(read));
-  if (!value) throw Failure{napi_invalid_arg, std::string("Missing field `") + key + "`"};
-  return std::move(*value);
+  return required_field_of(env, read_property(env, object, record, key), record, key, std::forward<Read>(read));
 }
 
 }  // namespace common::napi

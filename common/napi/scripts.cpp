@@ -11,14 +11,14 @@ namespace common::napi {
 namespace {
 
 // Evaluated once per environment, at load, and called with the literal
-// arrays (below): the built-ins are captured here.
-constexpr std::string_view route_source = R"js((function (literalArrays) {
+// arrays (below) and Node-API's check of an array (a proxy is none, unlike for
+// Array.isArray, and no trap runs): the built-ins are captured here.
+constexpr std::string_view route_source = R"js((function (literalArrays, isArray) {
 'use strict';
 const ArrayOf = Array;
 const ArrayPrototype = Array.prototype;
 const ObjectPrototype = Object.prototype;
 const Float64ArrayOf = Float64Array;
-const isArray = Array.isArray;
 const arrayFrom = Array.from;
 const defineProperty = Reflect.defineProperty;
 const getPrototypeOf = Reflect.getPrototypeOf;
@@ -131,35 +131,12 @@ function genericShape(keys) {
   };
 }
 
-// An array of strings as one text and the length of each, a long string
-// apart (its length -1) so that it is not copied twice; anything else (a
-// hole, a wrong kind) answers undefined.
-function joinStrings(array) {
-  const count = array.length;
-  const lengths = new Float64ArrayOf(count);
-  const long = new ArrayOf(0);
-  let longCount = 0;
-  let joined = '';
-  for (let i = 0; i < count; i++) {
-    const text = array[i];
-    if (typeof text !== 'string') return undefined;
-    if (text.length > 256) {
-      long[longCount++] = text;
-      lengths[i] = -1;
-    } else {
-      joined += text;
-      lengths[i] = text.length;
-    }
-  }
-  return [joined, lengths, long];
-}
-
 // The arguments as an array: a short array made in one call.
 function packValues(...values) {
   return values;
 }
 
-return [decodeTape, genericShape, joinStrings, packValues, ownArray, [ArrayOf, Float64ArrayOf, isArray]];
+return [decodeTape, genericShape, packValues, ownArray, [ArrayOf, Float64ArrayOf, isArray]];
 }))js";
 
 // Arrays shorter than this are made as array literals, which cost no more
@@ -179,7 +156,7 @@ std::string literal_arrays_source() {
   return source;
 }
 
-constexpr std::size_t script_count = 5;
+constexpr std::size_t script_count = 4;
 
 struct Scripts {
   std::array<napi_ref, script_count> functions{};
@@ -254,10 +231,24 @@ napi_value value_of(napi_env env, napi_ref ref) {
   return value;
 }
 
+// Whether the argument is an array as Node-API sees one.
+napi_value is_array(napi_env env, napi_callback_info info) {
+  std::size_t count = 1;
+  napi_value value;
+  bool answer = false;
+  napi_value result = nullptr;
+  if (napi_get_cb_info(env, info, &count, &value, nullptr, nullptr) == napi_ok) napi_is_array(env, value, &answer);
+  napi_get_boolean(env, answer, &result);
+  return result;
+}
+
 }  // namespace
 
 void prepare_scripts(napi_env env) {
-  napi_value made = call_script(env, run(env, route_source), {run(env, literal_arrays_source())});
+  napi_value array_check;
+  check(napi_create_function(env, "isArray", NAPI_AUTO_LENGTH, is_array, nullptr, &array_check),
+        "Failed to create a function");
+  napi_value made = call_script(env, run(env, route_source), {run(env, literal_arrays_source()), array_check});
   auto scripts = std::make_unique<Scripts>();
   for (std::uint32_t index = 0; index < script_count; ++index)
     scripts->functions[index] = keep(env, element(env, made, index));

@@ -2,11 +2,11 @@
 // The JS half of the value route (see tape.hpp): a few plain JS functions
 // compiled once per environment when the add-on loads, and kept in the
 // environment's instance data, so that every worker thread has its own. The
-// built-ins they use (Array, Float64Array, Array.isArray, Array.from,
-// String.prototype.slice, Reflect.defineProperty and the others they name)
-// are captured at that moment, and every element and property they make is
-// defined, never set through an inherited setter: nothing user code does to
-// prototypes or globals afterwards changes what they build.
+// built-ins they use (Array, Float64Array, Array.from, String.prototype.slice,
+// Reflect.defineProperty and the others they name) are captured at that
+// moment, and every element and property they make is defined, never set
+// through an inherited setter: nothing user code does to prototypes or globals
+// afterwards changes what they build.
 #include <node_api.h>
 
 #include <cstddef>
@@ -25,7 +25,6 @@ void prepare_scripts(napi_env env);
 enum class Script {
   decode_tape,    // (ops, text, more texts or undefined, odd, shapes) -> the value the tape holds
   generic_shape,  // (keys) -> a builder of objects with those keys, no compiling
-  join_strings,   // (array) -> [joined, Float64Array of lengths, long texts apart] or undefined
   pack_values,    // (...values) -> an array of the values
   own_array,      // (length) -> an array of that many own elements, undefined, to be assigned
 };
@@ -39,12 +38,12 @@ enum class Compile { now, when_met_again };
 
 // The function kept under `name`, compiled from `factory_source()` when it is
 // not kept yet; the source evaluates to a function of the captured built-ins
-// (Array, Float64Array, isArray) that returns the function wanted. Nothing
-// when it is not to be compiled yet, or when keeping it would take the
-// environment past `most_compiled` functions or `most_compiled_name_bytes` of
-// their names: the caller then takes its uncompiled way. A name holds what the
-// function is made of (the keys of a shape), so its bytes bound the sources
-// kept too.
+// (Array, Float64Array, and isArray: Node-API's check, for which a proxy is no
+// array) that returns the function wanted. Nothing when it is not to be
+// compiled yet, or when keeping it would take the environment past
+// `most_compiled` functions or `most_compiled_name_bytes` of their names: the
+// caller then takes its uncompiled way. A name holds what the function is made
+// of (the keys of a shape), so its bytes bound the sources kept too.
 napi_value compiled(napi_env env, const std::string& name, const std::function<std::string()>& factory_source,
                     Compile when = Compile::now);
 

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,28 +32,22 @@ constexpr auto read_scene_range = [](napi_env env, napi_value value) {
   return std::pair<std::uint32_t, std::uint32_t>(from, to);
 };
 
-// Hosts pass thousands of items: read in one step where the bulk way can.
+// Hosts pass thousands of items: read in bulk where it pays.
 std::vector<std::pair<std::string, std::uint32_t>> read_scene_items(napi_env env, napi_value value) {
   constexpr std::array<FieldKind, 2> kinds{FieldKind::text, FieldKind::u32};
-  std::optional<common::napi::FlatFields> flat = common::napi::read_tuples_in_bulk(env, value, kinds);
-  if (!flat) return array_of(read_scene_item)(env, value);
-  std::vector<std::pair<std::string, std::uint32_t>> items;
-  items.reserve(flat->texts.size());
-  for (std::size_t index = 0; index < flat->texts.size(); ++index)
-    items.emplace_back(std::move(flat->texts[index]), static_cast<std::uint32_t>(flat->numbers[index]));
-  return items;
+  return js::read_tuples(env, value, kinds, read_scene_item, [](const js::FlatFields& fields, std::uint32_t index) {
+    return std::pair<std::string, std::uint32_t>(std::move(fields.texts[index]),
+                                                 static_cast<std::uint32_t>(fields.numbers[index]));
+  });
 }
 
 std::vector<std::pair<std::uint32_t, std::uint32_t>> read_scene_ranges(napi_env env, napi_value value) {
   constexpr std::array<FieldKind, 2> kinds{FieldKind::u32, FieldKind::u32};
-  const std::optional<common::napi::FlatFields> flat = common::napi::read_tuples_in_bulk(env, value, kinds);
-  if (!flat) return array_of(read_scene_range)(env, value);
-  std::vector<std::pair<std::uint32_t, std::uint32_t>> ranges;
-  ranges.reserve(flat->numbers.size() / 2);
-  for (std::size_t index = 0; index + 1 < flat->numbers.size(); index += 2)
-    ranges.emplace_back(static_cast<std::uint32_t>(flat->numbers[index]),
-                        static_cast<std::uint32_t>(flat->numbers[index + 1]));
-  return ranges;
+  return js::read_tuples(env, value, kinds, read_scene_range, [](const js::FlatFields& fields, std::uint32_t index) {
+    const std::size_t at = std::size_t{index} * 2;
+    return std::pair<std::uint32_t, std::uint32_t>(static_cast<std::uint32_t>(fields.numbers[at]),
+                                                   static_cast<std::uint32_t>(fields.numbers[at + 1]));
+  });
 }
 
 namespace gap_analysis = plotglass::continuity::gap_analysis;

@@ -99,13 +99,11 @@ pacing::PacingMetrics read_pacing_metrics_input(napi_env env, napi_value value) 
 }
 
 std::vector<pacing::PacingMetrics> read_pacing_metrics_inputs(napi_env env, napi_value value) {
-  const auto flat = common::napi::read_records_in_bulk(env, value, pacing_metrics_record, pacing_metrics_fields);
-  if (!flat) return array_of(read_pacing_metrics_input)(env, value);
-  std::vector<pacing::PacingMetrics> scenes;
-  scenes.reserve(flat->numbers.size() / pacing_metrics_fields.size());
-  for (std::size_t start = 0; start < flat->numbers.size(); start += pacing_metrics_fields.size())
-    scenes.push_back(metrics_from(flat->numbers.data() + start));
-  return scenes;
+  return common::napi::read_records(
+      env, value, pacing_metrics_record, pacing_metrics_fields, read_pacing_metrics_input,
+      [](const common::napi::FlatFields& fields, std::uint32_t index) {
+        return metrics_from(fields.numbers.data() + std::size_t{index} * pacing_metrics_fields.size());
+      });
 }
 
 // A scene's density beside the updated set of nouns seen, in byte order, which

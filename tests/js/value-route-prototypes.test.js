@@ -10,10 +10,6 @@ const { spawnSync } = require('node:child_process');
 const { Worker } = require('node:worker_threads');
 const { load, results } = require('./route-calls');
 
-// Read through the bulk readers, whose own buffers still assign: they pass
-// once those buffers define their elements too.
-const readThroughBulkReaders = new Set(['aggregatePacing, 20 records']);
-
 // Each installs its damage, calling `run()` whenever a trap or an accessor of
 // it runs, and answers how to take it away.
 const hostStates = {
@@ -77,8 +73,7 @@ test('the calls answer results of some size, and maps with keys a plain assignme
 for (const [state, install] of Object.entries(hostStates)) {
   const outcome = inWorker(install);
   for (const name of names) {
-    const todo = readThroughBulkReaders.has(name) ? 'its bulk reader still assigns to its buffers' : undefined;
-    test(`${state}: ${name}`, { todo }, async () => {
+    test(`${state}: ${name}`, async () => {
       const { first, second, clean } = await outcome;
       assert.deepEqual([first[name], second[name]], [expected[name], expected[name]]);
       assert.deepEqual(clean[name], expected[name]);
