@@ -1,9 +1,11 @@
 'use strict';
 // Hostile inputs for libquillmark_node: shapes of real manuscripts that once
 // cost time growing with the square of their size. Run by hand:
-//   node bench/quillmark-hostile.js [case ...]
+//   node bench/quillmark-hostile.js [--build dir] [case ...]
 // Each case runs in a child process of its own, so that the peak memory
-// (maxRSS) printed beside its time is that case's alone.
+// (maxRSS) printed beside its time is that case's alone. `--build` names
+// another build folder (the build a change started from, say) to measure
+// instead.
 const fs = require('node:fs');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
@@ -45,8 +47,8 @@ const cases = {
   'repeats-doubled-16000': () => [['findRepeats maxWords -1', (q, text = doubledSentence(16000)) => () => q.findRepeats(text, { maxWords: -1 })]],
 };
 
-function runCase(name) {
-  const quill = require(path.join(root, 'build', 'libquillmark_node.node'));
+function runCase(name, buildDir) {
+  const quill = require(path.join(buildDir, 'libquillmark_node.node'));
   for (const [label, prepare] of cases[name]()) {
     const call = prepare(quill);
     call();
@@ -58,11 +60,16 @@ function runCase(name) {
   }
 }
 
-if (process.argv[2] === '--case') {
-  runCase(process.argv[3]);
+const args = process.argv.slice(2);
+let buildDir = path.join(root, 'build');
+if (args[0] === '--build') {
+  buildDir = path.resolve(args[1]);
+  args.splice(0, 2);
+}
+if (args[0] === '--case') {
+  runCase(args[1], buildDir);
 } else {
-  const chosen = process.argv.slice(2);
-  for (const name of chosen.length ? chosen : Object.keys(cases)) {
-    process.stdout.write(execFileSync(process.execPath, [__filename, '--case', name], { encoding: 'utf8' }));
+  for (const name of args.length ? args : Object.keys(cases)) {
+    process.stdout.write(execFileSync(process.execPath, [__filename, '--build', buildDir, '--case', name], { encoding: 'utf8' }));
   }
 }
