@@ -234,13 +234,6 @@ const BulkWay strings_in_bulk{48, 2048};
 const BulkWay records_in_bulk{2, 512};
 const BulkWay tuples_in_bulk{12, 2048};
 
-std::optional<std::uint32_t> bulk_length(napi_env env, napi_value value, std::uint32_t least) {
-  bool is_array = false;
-  if (napi_is_array(env, value, &is_array) != napi_ok || !is_array) return std::nullopt;
-  std::uint32_t length = 0;
-  if (napi_get_array_length(env, value, &length) != napi_ok || length < least) return std::nullopt;
-  return length;
-}
 
 std::optional<BulkStep> step_over_strings(napi_env env, napi_value array, std::uint32_t from, std::uint32_t end,
                                           std::vector<std::string>& texts) {

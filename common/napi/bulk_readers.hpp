@@ -88,10 +88,6 @@ extern const BulkWay strings_in_bulk;
 extern const BulkWay records_in_bulk;
 extern const BulkWay tuples_in_bulk;
 
-// The length of `value` when it is a plain array (no proxy) of at least
-// `least` elements.
-std::optional<std::uint32_t> bulk_length(napi_env env, napi_value value, std::uint32_t least);
-
 // The `make` of an array of strings: the texts are the elements, appended to
 // them by each step.
 struct TextsAreElements {};
@@ -104,14 +100,15 @@ template <typename Step, typename ReadElement, typename Make>
 auto read_array_in_bulk(napi_env env, napi_value array, BulkWay way, Step&& step, ReadElement&& read_element,
                         Make&& make) {
   using Element = std::invoke_result_t<ReadElement&, napi_env, napi_value>;
-  const std::optional<std::uint32_t> length = bulk_length(env, array, way.least);
-  if (!length) return read_array(env, array, read_element);
+  // Node-API's length is an array's only (a proxy is none): it fails as
+  // read_array fails on anything else.
+  const std::uint32_t length = array_length(env, array);
   std::vector<Element> elements;
-  elements.reserve(std::min(*length, most_reserved_elements));
+  elements.reserve(std::min(length, most_reserved_elements));
   std::vector<std::string> texts;
   std::uint32_t index = 0;
-  while (*length - index >= way.least) {
-    const std::uint32_t end = index + std::min(*length - index, way.most);
+  while (length - index >= way.least) {
+    const std::uint32_t end = index + std::min(length - index, way.most);
     std::optional<BulkStep> taken;
     if constexpr (std::is_same_v<std::decay_t<Make>, TextsAreElements>) {
       taken = step(index, end, elements);
@@ -132,7 +129,7 @@ auto read_array_in_bulk(napi_env env, napi_value array, BulkWay way, Step&& step
     }
     if (!paid) break;
   }
-  read_elements(env, array, index, *length, elements, read_element);
+  read_elements(env, array, index, length, elements, read_element);
   return elements;
 }
 
