@@ -10,9 +10,11 @@
 // With `--against DIR`, the add-on built in DIR (the build a change started from, say) is
 // loaded beside this one and every case runs over the reference novel with
 // the two builds' calls alternating: the median of the other build, of this
-// one, and the ratio this / other.
+// one, and the ratio this / other. With `--tiny` as well, only the cases under
+// 0.1 ms a call run, each sample a round of 200 calls (the builds alternating
+// by round, `calls` rounds), their medians in microseconds a call.
 const path = require('node:path');
-const { timeCalls, timeAlternating, againstOption, abLine } = require('./time-calls');
+const { timeCalls, timeAlternating, timeAlternatingRounds, againstOption, abLine } = require('./time-calls');
 const novels = require('./plotglass/novels');
 
 const root = path.join(__dirname, '..');
@@ -41,21 +43,33 @@ const suites = [
   require('./plotglass/syntax-tension'),
 ];
 
-const { against, rest } = againstOption(process.argv.slice(2));
+const { against, rest: options } = againstOption(process.argv.slice(2));
+const tiny = options.includes('--tiny');
+const rest = options.filter((option) => option !== '--tiny');
 const calls = Number(rest[0] || 10);
 const chosen = new Set(rest.slice(1));
+const tinyMs = 0.1;
+const tinyRound = 200;
 
 const reference = novels.reference();
 if (against) {
   const other = require(path.join(against, 'libplotglass.node'));
   console.log(`${reference.name}: ${reference.bytes} bytes, ${reference.chapters.length} chapters; `
     + `${calls} calls each, against ${against}`);
-  console.log(`${'case'.padEnd(60)}  other ms   this ms this/other`);
+  if (tiny) console.log(`cases under ${tinyMs} ms a call, ${calls} rounds of ${tinyRound} calls`);
+  console.log(`${'case'.padEnd(60)}  other ${tiny ? 'us' : 'ms'}   this ${tiny ? 'us' : 'ms'} this/other`);
   for (const suite of suites) {
     if (chosen.size && !chosen.has(suite.name)) continue;
     const otherCases = suite.cases(other, reference);
     suite.cases(plotglass, reference).forEach(({ label, run }, index) => {
-      console.log(abLine(`${suite.name}: ${label}`, 60, timeAlternating(otherCases[index].run, run, calls)));
+      const name = `${suite.name}: ${label}`;
+      if (!tiny) {
+        console.log(abLine(name, 60, timeAlternating(otherCases[index].run, run, calls)));
+      } else if (timeCalls(run, tinyRound).median < tinyMs) {
+        const { before, after, ratio } = timeAlternatingRounds(otherCases[index].run, run, calls, tinyRound);
+        const micro = (ms) => (ms * 1000).toFixed(2).padStart(9);
+        console.log(`${name.padEnd(60)} ${micro(before.median)} ${micro(after.median)} ${ratio.toFixed(2).padStart(9)}`);
+      }
     });
   }
   process.exit(0);

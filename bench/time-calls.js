@@ -30,6 +30,17 @@ function timeAlternating(runOther, runThis, calls) {
   return { before, after, ratio: after.median / before.median };
 }
 
+// timeAlternating for calls too short to time one by one: each sample is a
+// round of `perRound` calls, and the figures are milliseconds per call.
+function timeAlternatingRounds(runOther, runThis, rounds, perRound) {
+  const round = (run) => () => {
+    for (let call = 0; call < perRound; ++call) run();
+  };
+  const { before, after, ratio } = timeAlternating(round(runOther), round(runThis), rounds);
+  const perCall = ({ median, fastest }) => ({ median: median / perRound, fastest: fastest / perRound });
+  return { before: perCall(before), after: perCall(after), ratio };
+}
+
 function timeOnce(run) {
   const start = process.hrtime.bigint();
   run();
@@ -57,4 +68,4 @@ function abLine(label, width, { before, after, ratio }) {
 
 const path = require('node:path');
 
-module.exports = { timeCalls, timeAlternating, againstOption, abLine };
+module.exports = { timeCalls, timeAlternating, timeAlternatingRounds, againstOption, abLine };

@@ -16,13 +16,11 @@
 //
 // Names as the keys of a result: `buildCharacterGenderMap(['x'], names)` twice
 // for each of 60 lists of 120 names of 20,000 letters, in a process whose heap
-// is held to 128 MB. Before, each list's map was compiled into the environment
-// as an object literal of its keys on the second call: V8's fatal "heap out of
-// memory" (without the limit, 292 MiB of heap in use at the peak, 9.6 s,
-// maxRSS 1.3 GB). After, a map keyed by names is built key by key, never
-// compiled: 55-62 MiB of heap in use at the peak (69-76 MiB without the
-// limit), 7.8 s, maxRSS 1.0 GB, nearly all of it outside the heap, the
-// analysis's own.
+// is held to 128 MB. At commit 4efb50f each list's map was compiled into the
+// environment as an object literal of its keys on the second call: V8's fatal
+// "heap out of memory" (without the limit, 291 MiB of heap in use at the
+// peak). At f6db023 a map keyed by names is built key by key, never compiled:
+// 49 MiB of heap in use at the peak, 7.1 s, maxRSS 180 MiB.
 const v8 = require('node:v8');
 const novels = require('../plotglass/novels');
 

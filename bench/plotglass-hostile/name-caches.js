@@ -6,20 +6,21 @@
 // times the first list alone and then the others; the growth of the process
 // over the others is what the caches keep.
 //
-// One run of each build (RSS growth over the first list / over the others,
-// peak; the machine varies by 20%):
+// One run of each build, commit 4efb50f before and f6db023 after (RSS growth
+// over the first list / over the others, peak; see docs/performance.md):
 //
 // | case | before | after |
 // |---|---|---|
-// | `trackWorldState`, 24 lists of 200 names of 2,000 letters | +46 / +973 MiB, 1,143 MiB | +11 / +54 MiB, 222 MiB |
-// | `trackWorldState`, 16 lists of 200 names of 20,000 letters | +448 / +5,987 MiB, 7,012 MiB | +93 / +34 MiB, 1,067 MiB |
-// | `resolveCoreferences`, 40 lists of 120 names of 20,000 letters | +50 / +848 MiB, 1,781 MiB | +23 / +102 MiB, 317 MiB |
+// | `trackWorldState`, 24 lists of 200 names of 2,000 letters | +46 / +974 MiB, 1,142 MiB | +10 / +2 MiB, 217 MiB |
+// | `trackWorldState`, 16 lists of 200 names of 20,000 letters | +448 / +6,030 MiB, 7,051 MiB | +90 / +24 MiB, 1,049 MiB |
+// | `resolveCoreferences`, 40 lists of 120 names of 20,000 letters | +50 / +848 MiB, 1,782 MiB | +23 / +105 MiB, 321 MiB |
 //
-// Before, the caches counted lists (64 pattern sets) or names (4,096) whatever
-// their size, and the builders of result objects remembered each map's keys
-// met once (4,096 of them, 2.4 MB each here); now each cache weighs what its
-// entries hold within a byte budget, a set heavier than the budget serves its
-// call unkept, and the keys met once are remembered up to 1 MiB.
+// Commit 4efb50f's caches counted lists (64 pattern sets) or names (4,096)
+// whatever their size, and the builders of result objects remembered each
+// map's keys met once (4,096 of them, 2.4 MB each here); at f6db023 each cache
+// weighs what its entries hold within a byte budget, a set heavier than the
+// budget serves its call unkept, and the kinds of record met once are
+// remembered up to 4,096 and 256 KiB of keys.
 const novels = require('../plotglass/novels');
 
 // `lists` lists of `count` distinct names of `letters` letters, no name in two lists.
