@@ -19,6 +19,7 @@
 const fs = require('node:fs');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
+const { buildOption } = require('./time-calls');
 
 const root = path.join(__dirname, '..');
 const quillmarkFunctions = ['report', 'checkStyle', 'findEchoes', 'sectionArc', 'findRepeats', 'analyzeRhythm',
@@ -115,9 +116,7 @@ function main() {
     quillmarkCase(buildDir, name, Number(calls));
     return;
   }
-  const buildAt = args.indexOf('--build');
-  const buildDir = path.resolve(buildAt < 0 ? path.join(root, 'build') : args[buildAt + 1]);
-  const rest = buildAt < 0 ? args : [...args.slice(0, buildAt), ...args.slice(buildAt + 2)];
+  const { buildDir, rest } = buildOption(args);
   const calls = Number(rest[0] || 20);
   const chosen = new Set(rest.slice(1));
   console.log(`build: ${buildDir}; ${calls} calls a case`);

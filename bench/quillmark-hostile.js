@@ -9,6 +9,7 @@
 const fs = require('node:fs');
 const path = require('node:path');
 const { execFileSync } = require('node:child_process');
+const { buildOption } = require('./time-calls');
 
 const root = path.join(__dirname, '..');
 const novelsDir = path.join(root, 'corpus', 'novels');
@@ -60,12 +61,7 @@ function runCase(name, buildDir) {
   }
 }
 
-const args = process.argv.slice(2);
-let buildDir = path.join(root, 'build');
-if (args[0] === '--build') {
-  buildDir = path.resolve(args[1]);
-  args.splice(0, 2);
-}
+const { buildDir, rest: args } = buildOption(process.argv.slice(2));
 if (args[0] === '--case') {
   runCase(args[1], buildDir);
 } else {

@@ -60,6 +60,14 @@ function againstOption(argv) {
   return { against: path.resolve(argv[at + 1]), rest: [...argv.slice(0, at), ...argv.slice(at + 2)] };
 }
 
+// The build folder named by `--build DIR` (anywhere in argv), else `build/`
+// of the repository, and the arguments without the option.
+function buildOption(argv) {
+  const at = argv.indexOf('--build');
+  if (at < 0) return { buildDir: path.join(__dirname, '..', 'build'), rest: argv };
+  return { buildDir: path.resolve(argv[at + 1]), rest: [...argv.slice(0, at), ...argv.slice(at + 2)] };
+}
+
 // One line of the A/B table.
 function abLine(label, width, { before, after, ratio }) {
   return `${label.padEnd(width)} ${before.median.toFixed(2).padStart(9)} ${after.median.toFixed(2).padStart(9)} `
@@ -68,4 +76,4 @@ function abLine(label, width, { before, after, ratio }) {
 
 const path = require('node:path');
 
-module.exports = { timeCalls, timeAlternating, timeAlternatingRounds, againstOption, abLine };
+module.exports = { timeCalls, timeAlternating, timeAlternatingRounds, againstOption, buildOption, abLine };
