@@ -52,20 +52,24 @@ function summary(times) {
   return { median: times[Math.floor(times.length / 2)], fastest: times[0] };
 }
 
-// `--against DIR` among the arguments: the other build's folder, and the
-// arguments without it.
-function againstOption(argv) {
-  const at = argv.indexOf('--against');
-  if (at < 0) return { against: null, rest: argv };
-  return { against: path.resolve(argv[at + 1]), rest: [...argv.slice(0, at), ...argv.slice(at + 2)] };
+// The folder an option `name DIR` among the arguments names (null without
+// it), and the arguments without the option.
+function folderOption(argv, name) {
+  const at = argv.indexOf(name);
+  if (at < 0) return { folder: null, rest: argv };
+  return { folder: path.resolve(argv[at + 1]), rest: [...argv.slice(0, at), ...argv.slice(at + 2)] };
 }
 
-// The build folder named by `--build DIR` (anywhere in argv), else `build/`
-// of the repository, and the arguments without the option.
+// `--against DIR`: the other build's folder.
+function againstOption(argv) {
+  const { folder, rest } = folderOption(argv, '--against');
+  return { against: folder, rest };
+}
+
+// `--build DIR`: the build to measure, by default `build/` of the repository.
 function buildOption(argv) {
-  const at = argv.indexOf('--build');
-  if (at < 0) return { buildDir: path.join(__dirname, '..', 'build'), rest: argv };
-  return { buildDir: path.resolve(argv[at + 1]), rest: [...argv.slice(0, at), ...argv.slice(at + 2)] };
+  const { folder, rest } = folderOption(argv, '--build');
+  return { buildDir: folder || path.join(__dirname, '..', 'build'), rest };
 }
 
 // One line of the A/B table.

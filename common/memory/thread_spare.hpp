@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "common/memory/memory_bytes.hpp"
+
 namespace common::memory {
 
 // One `Buffers` per thread, lent to one holder at a time; a holder made while
@@ -53,12 +55,5 @@ class ThreadSpare {
   Buffers buffers_;
   bool borrowed_ = false;
 };
-
-// The room the given vectors and strings hold, in bytes (a vector<bool>
-// counted as a byte a flag, more than it takes).
-template <typename... Containers>
-std::size_t room_bytes_of(const Containers&... containers) {
-  return (std::size_t{0} + ... + (containers.capacity() * sizeof(typename Containers::value_type)));
-}
 
 }  // namespace common::memory

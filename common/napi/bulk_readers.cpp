@@ -6,6 +6,7 @@
 #include "common/napi/failure.hpp"
 #include "common/napi/readers.hpp"
 #include "common/napi/scripts.hpp"
+#include "common/napi/values.hpp"
 #include "common/unicode/utf8.hpp"
 
 namespace common::napi {
@@ -17,14 +18,6 @@ namespace {
 // one, costs more than reading it alone.
 constexpr std::uint32_t longest_joined_units = 64;
 constexpr std::uint32_t most_joined_units = 16384;
-
-napi_value make_u32(napi_env env, std::uint32_t number) {
-  napi_value value;
-  check(napi_create_uint32(env, number, &value), "Failed to create a number");
-  return value;
-}
-
-bool is_undefined(napi_env env, napi_value value) { return read_type(env, value) == napi_undefined; }
 
 std::span<const double> doubles_of(napi_env env, napi_value typed_array) {
   napi_typedarray_type type;
@@ -59,8 +52,7 @@ double number_of(napi_env env, napi_value value, FieldKind kind) {
     return true;
   };
   if (record) {
-    const std::optional<napi_value> given = is_undefined(env, value) ? std::nullopt : std::optional(value);
-    required_field_of(env, given, record, key, read);
+    required_field_of(env, unless_undefined(env, value), record, key, read);
   } else {
     read(env, value);
   }
@@ -214,7 +206,7 @@ template <typename Refused>
 void flatten(napi_env env, napi_value flattener, napi_value array, std::uint32_t from, std::uint32_t end,
              std::size_t numbers, std::size_t texts, Refused&& refused, BulkStep& step,
              std::vector<std::string>& texts_taken) {
-  napi_value flat = call_script(env, flattener, {array, make_u32(env, from), make_u32(env, end)});
+  napi_value flat = call_script(env, flattener, {array, make_double(env, from), make_double(env, end)});
   step.next = read_u32(env, array_element(env, flat, 3));
   if (array_length(env, flat) > 4) {
     const std::int32_t field = read_i32(env, array_element(env, flat, 4));

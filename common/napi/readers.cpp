@@ -122,14 +122,10 @@ std::vector<std::string> property_names(napi_env env, napi_value object, std::st
   return read_string_array(env, names);
 }
 
-namespace {
 std::optional<napi_value> unless_undefined(napi_env env, napi_value value) {
-  napi_valuetype type;
-  check(napi_typeof(env, value, &type), "");
-  if (type == napi_undefined) return std::nullopt;
+  if (read_type(env, value) == napi_undefined) return std::nullopt;
   return value;
 }
-}  // namespace
 
 std::optional<napi_value> read_property(napi_env env, napi_value object, const char* record, const char* key) {
   napi_value value;

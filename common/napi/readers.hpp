@@ -73,7 +73,7 @@ auto read_array(napi_env env, napi_value value, ReadElement&& read_element) {
 }
 
 // The same as read_array(env, value, read_string); a long plain array of
-// strings is read in one step (bulk_readers.hpp).
+// strings is read in steps (bulk_readers.hpp).
 std::vector<std::string> read_string_array(napi_env env, napi_value value);
 
 // Null and undefined have no properties: the two readers below fail on them
@@ -83,6 +83,10 @@ std::vector<std::string> read_string_array(napi_env env, napi_value value);
 
 // The enumerable property names of an object, as JS lists them.
 std::vector<std::string> property_names(napi_env env, napi_value object, std::string_view kind);
+
+// The value, nothing when it is undefined: a field's value as the field
+// readers take it.
+std::optional<napi_value> unless_undefined(napi_env env, napi_value value);
 
 // The property `key` of `object`; nothing when it is undefined (or missing).
 std::optional<napi_value> read_property(napi_env env, napi_value object, const char* record, const char* key);

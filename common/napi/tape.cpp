@@ -83,19 +83,11 @@ std::string shape_source(const std::vector<std::string>& keys) {
 
 Shape::Shape(std::initializer_list<std::string_view> keys) : keys_(keys) {}
 
+// The thread's kept buffers come with the last tape's values in them.
 Tape::Tape() {
-  ops_ = std::move(spare_->ops);
-  text_ = std::move(spare_->text);
-  text_byte_ends_ = std::move(spare_->text_byte_ends);
   ops_.clear();
   text_.clear();
   text_byte_ends_.clear();
-}
-
-Tape::~Tape() {
-  spare_->ops = std::move(ops_);
-  spare_->text = std::move(text_);
-  spare_->text_byte_ends = std::move(text_byte_ends_);
 }
 
 void Tape::null() { ops_.push_back(null_tag); }

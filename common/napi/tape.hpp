@@ -53,7 +53,6 @@ class Shape {
 class Tape {
  public:
   Tape();
-  ~Tape();
   Tape(const Tape&) = delete;
   Tape& operator=(const Tape&) = delete;
 
@@ -128,8 +127,8 @@ class Tape {
     }
   };
   common::memory::ThreadSpare<Buffers, most_kept_bytes> spare_;
-  std::vector<double> ops_;
-  std::string text_;
+  std::vector<double>& ops_ = spare_->ops;
+  std::string& text_ = spare_->text;
   bool text_is_ascii_ = true;
   std::size_t text_end_ = 0;  // in UTF-16 units
   // The joined texts cross in pieces cut between texts (see to_js): where
@@ -137,7 +136,7 @@ class Tape {
   // UTF-16 units.
   std::vector<std::size_t> piece_byte_ends_;
   std::size_t piece_start_ = 0;
-  std::vector<std::size_t> text_byte_ends_;  // kept while the tape may still be made directly
+  std::vector<std::size_t>& text_byte_ends_ = spare_->text_byte_ends;  // while the tape may still be made directly
   std::vector<std::string> odd_;
   std::vector<ShapeUse> shapes_;
   std::unordered_map<const Shape*, std::uint32_t> static_shapes_;

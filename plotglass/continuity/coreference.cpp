@@ -6,11 +6,11 @@
 #include <string>
 #include <utility>
 
+#include "common/memory/memory_bytes.hpp"
 #include "common/unicode/ascii.hpp"
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "plotglass/continuity/pronouns.hpp"
-#include "plotglass/substrate/memory_bytes.hpp"
 #include "plotglass/substrate/regex.hpp"
 #include "plotglass/substrate/shared_cache.hpp"
 #include "plotglass/substrate/text.hpp"
@@ -58,8 +58,8 @@ class NameList {
 
   // The bytes the list holds: its names, their compiled patterns and its index.
   std::size_t memory_bytes() const {
-    std::size_t bytes = substrate::memory::heap_bytes(names_) + substrate::memory::slot_bytes(patterns_) +
-                        substrate::memory::heap_bytes(index_);
+    std::size_t bytes = common::memory::heap_bytes(names_) + common::memory::slot_bytes(patterns_) +
+                        common::memory::heap_bytes(index_);
     for (const std::optional<regex::Regex>& pattern : patterns_)
       if (pattern) bytes += pattern->memory_bytes();
     return bytes;

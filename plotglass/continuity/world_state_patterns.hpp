@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "common/memory/memory_bytes.hpp"
 #include "plotglass/continuity/world_state_names.hpp"
-#include "plotglass/substrate/memory_bytes.hpp"
 #include "plotglass/substrate/regex.hpp"
 
 namespace plotglass::continuity::world_state {
@@ -67,7 +67,7 @@ struct Patterns {
   const SlotPattern& operator[](Pattern kind) const { return by_kind[static_cast<std::size_t>(kind)]; }
   // The bytes the set holds of its own: the compiled patterns hold no names,
   // so every set shares them.
-  std::size_t memory_bytes() const { return substrate::memory::slot_bytes(by_kind) + names.memory_bytes(); }
+  std::size_t memory_bytes() const { return common::memory::slot_bytes(by_kind) + names.memory_bytes(); }
 };
 
 // The names in trying order, each escaped, joined by "|": the key of the

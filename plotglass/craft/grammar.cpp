@@ -5,12 +5,12 @@
 #include <optional>
 #include <unordered_map>
 
+#include "common/memory/memory_bytes.hpp"
 #include "common/unicode/ascii.hpp"
 #include "common/unicode/unicode.hpp"
 #include "common/unicode/utf8.hpp"
 #include "common/unicode/white_space.hpp"
 #include "plotglass/substrate/letters.hpp"
-#include "plotglass/substrate/memory_bytes.hpp"
 #include "plotglass/substrate/shared_cache.hpp"
 #include "plotglass/substrate/wordfreq.hpp"
 
@@ -98,7 +98,7 @@ bool worth_spell_checking(std::string_view word) {
 // The suggestions kept for one unknown word.
 struct KeptSuggestions {
   std::vector<std::string> words;
-  std::size_t memory_bytes() const { return substrate::memory::heap_bytes(words); }
+  std::size_t memory_bytes() const { return common::memory::heap_bytes(words); }
 };
 
 // Suggestions cost the most of the whole check, and an unknown word gets the

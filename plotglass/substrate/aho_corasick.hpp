@@ -23,8 +23,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/memory/memory_bytes.hpp"
 #include "common/unicode/ascii.hpp"
-#include "plotglass/substrate/memory_bytes.hpp"
 
 namespace plotglass::substrate::aho_corasick {
 
@@ -124,8 +124,8 @@ class AhoCorasick {
 
   // The bytes its tables hold, the automaton's own object aside.
   std::size_t memory_bytes() const {
-    return memory::slot_bytes(transitions_) + memory::slot_bytes(state_at_row_) + memory::slot_bytes(own_begin_) +
-           memory::slot_bytes(own_patterns_) + memory::slot_bytes(output_link_) + memory::slot_bytes(pattern_lengths_);
+    return common::memory::room_bytes_of(transitions_, state_at_row_, own_begin_, own_patterns_, output_link_,
+                                         pattern_lengths_);
   }
 
  private:

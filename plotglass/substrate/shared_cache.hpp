@@ -16,7 +16,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "plotglass/substrate/memory_bytes.hpp"
+#include "common/memory/memory_bytes.hpp"
 
 namespace plotglass::substrate {
 
@@ -39,7 +39,7 @@ class SharedCache {
   // text: the map's node and bucket pointer, and the shared block that holds
   // the value behind its table pointer and its two counts.
   static constexpr std::size_t entry_bytes =
-      memory::node_bytes<Map> + sizeof(void*) + 2 * sizeof(void*) + sizeof(Value);
+      common::memory::node_bytes<Map> + sizeof(void*) + 2 * sizeof(void*) + sizeof(Value);
 
   explicit SharedCache(std::size_t budget_bytes) : budget_(budget_bytes) {}
 
@@ -53,7 +53,7 @@ class SharedCache {
       if (const auto found = values_.find(key); found != values_.end()) return found->second.value;
     }
     std::shared_ptr<const Value> value = build();
-    const std::size_t weight = entry_bytes + memory::heap_bytes(key) + value->memory_bytes();
+    const std::size_t weight = entry_bytes + common::memory::heap_bytes(key) + value->memory_bytes();
     if (weight > budget_) return value;
     const std::lock_guard lock(mutex_);
     if (const auto found = values_.find(key); found != values_.end()) {

@@ -195,8 +195,10 @@ bool recurring_levels(std::span<const std::uint32_t> word_ids, std::span<const s
       kept += level.starts.size();
       if (kept > budget) {
         // The caller orders the windows instead, with memory of its own: what
-        // was built here is freed for it rather than kept beside it.
+        // was built here, the levels kept so far included, is freed for it
+        // rather than kept beside it.
         *work = {};
+        levels = {};
         return false;
       }
     }

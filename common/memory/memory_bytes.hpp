@@ -1,25 +1,33 @@
 #pragma once
 // The heap bytes that standard containers hold beyond their own objects, for
-// values that tell what they hold (a cache weighs its entries so). Close to
-// the standard library's layout; the allocator's own headers and rounding are
-// left aside.
+// values that tell what they hold (a cache weighs its entries so, a kept
+// buffer is let go past its bound). Close to the standard library's layout;
+// the allocator's own headers and rounding are left aside.
 #include <cstddef>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
 #include <vector>
 
-namespace plotglass::substrate::memory {
+namespace common::memory {
+
+// The room of a vector's (or a string's) elements, not what the elements hold
+// in turn: its capacity in bytes (a vector<bool> counted as a byte a flag,
+// more than it takes).
+template <typename Container>
+std::size_t slot_bytes(const Container& items) {
+  return items.capacity() * sizeof(typename Container::value_type);
+}
+
+// The room of several of them together.
+template <typename... Containers>
+std::size_t room_bytes_of(const Containers&... containers) {
+  return (std::size_t{0} + ... + slot_bytes(containers));
+}
 
 // The text's buffer; none while the text fits in the string itself.
 inline std::size_t heap_bytes(const std::string& text) {
   return text.capacity() > std::string().capacity() ? text.capacity() + 1 : 0;
-}
-
-// The slots of the elements, not what the elements hold in turn.
-template <typename T>
-std::size_t slot_bytes(const std::vector<T>& items) {
-  return items.capacity() * sizeof(T);
 }
 
 inline std::size_t heap_bytes(const std::vector<std::string>& texts) {
@@ -44,4 +52,4 @@ std::size_t heap_bytes(const std::unordered_map<std::string, Mapped, Hash, Equal
   return bytes;
 }
 
-}  // namespace plotglass::substrate::memory
+}  // namespace common::memory
